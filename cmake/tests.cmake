@@ -1,0 +1,48 @@
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+pkg_check_modules(testing REQUIRED IMPORTED_TARGET cpp-httplib sndfile sqlite3 libzip)
+include(GoogleTest)
+
+file(GLOB support CONFIGURE_DEPENDS tests/support/*.cpp)
+add_library(support STATIC ${support} cmake/empty.cpp)
+target_include_directories(support PUBLIC tests)
+target_link_libraries(support PUBLIC
+  app GTest::gtest GTest::gmock nlohmann_json::nlohmann_json PkgConfig::testing)
+target_precompile_headers(support PRIVATE src/precompiled.h src/game/prelude.h <gtest/gtest.h>)
+
+# A program that drives the game through tests/support.
+function(orvanta_rig name)
+  orvanta_program(${name} ${ARGN} cmake/empty.cpp)
+  target_link_libraries(${name} PRIVATE support)
+  target_precompile_headers(${name} REUSE_FROM support)
+endfunction()
+
+file(GLOB_RECURSE unit_tests CONFIGURE_DEPENDS tests/*_test.cpp)
+set(journeys ${unit_tests})
+list(FILTER unit_tests EXCLUDE REGEX "/tests/journeys/")
+list(FILTER journeys INCLUDE REGEX "/tests/journeys/")
+
+# ctest gives every test a process of its own, which a journey needs: the game has class-wide state.
+foreach(suite unit_tests journeys)
+  orvanta_rig(${suite} ${${suite}})
+  target_link_libraries(${suite} PRIVATE GTest::gtest_main)
+  gtest_discover_tests(${suite} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    PROPERTIES TIMEOUT 900)
+endforeach()
+
+file(GLOB playtest CONFIGURE_DEPENDS tests/support/playtest/*.cpp)
+orvanta_rig(playtest ${playtest})
+target_link_libraries(playtest PRIVATE CLI11::CLI11)
+
+file(GLOB benchmarks CONFIGURE_DEPENDS bench/*.cpp)
+orvanta_rig(bench ${benchmarks})
+target_link_libraries(bench PRIVATE benchmark::benchmark_main)
+
+if(ORVANTA_FUZZ)
+  file(GLOB fuzzers CONFIGURE_DEPENDS tests/fuzz/*_fuzz.cpp)
+  foreach(source IN LISTS fuzzers)
+    get_filename_component(name ${source} NAME_WE)
+    orvanta_rig(${name} ${source})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  endforeach()
+endif()
