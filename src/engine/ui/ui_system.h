@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/input/input.h"
+
+namespace engine {
+
+class Painter;
+
+/// What the loop asks of the UI.
+class UiSystem {
+ public:
+  /// At the start of a step, before any update.
+  static void HandleInput(const InputEvent& event);
+  /// Brings layout groups up to date, after a step's late updates.
+  static void Layout();
+  /// Draws every canvas over the world. The painter's view maps UI world positions to the screen.
+  static void Draw(Painter& painter);
+};
+
+}  // namespace engine
