@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+/// What the extra game modes add to the Facade.
+class ModesTopics {};
+
+}  // namespace game
