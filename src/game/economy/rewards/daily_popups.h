@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+class OldUserComebackPanel;
+class SignInManager;
+
+/// The pop-ups that greet a returning player, and the guards that keep them off each other.
+class DailyPopups {
+ public:
+  Handle<SignInManager> signInManager;
+  Handle<OldUserComebackPanel> oldUserComebackPanel;
+  /// A comeback gift is due.
+  bool oldUserComeBack = false;
+  bool welcomePanelInPopoutList = false;
+  bool stopMenuBGMPlay4WelcomePanel = false;
+  /// Pop-ups that are owed when the menu next loads.
+  bool showPraisePanelOnMenuSceneLoaded = false;
+  bool showSignPanelOnMenuSceneLoaded = false;
+  bool showWelcomeBackPanelOnMenuSceneLoaded = false;
+
+  /// The last sign-in; two days before the install until there has been one.
+  DateTime finalSignInTime() const;
+  void SetFinalSignInTime(DateTime time);
+
+  bool SignPanelShowAble() const;
+  bool LotteryPanelShowAble() const;
+  bool VIPPanelShowAble() const;
+  bool WelcomeBackPanelShowAble() const;
+
+  /// Shows the day's sign-in, or after its week the wheel.
+  void AddPopoutDailyRewardPanel();
+  /// Queues the daily stage offer, once.
+  void AddPopoutWelcomePanel();
+  void ShowWelcomeBackPanel();
+
+  /// Gives at most one gift for one absence.
+  void ShowOldUserComeBackPanel();
+  void CloseOldComebackPanel();
+
+  /// Arms the rate prompt for the next menu load, if it may be shown.
+  void TryShowPraisePanel();
+  void OnClickPraisePanelRate();
+};
+
+}  // namespace game
