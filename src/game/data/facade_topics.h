@@ -2,9 +2,11 @@
 
 #include "game/prelude.h"
 
+#include "game/data/save_merging.h"
+
 namespace game {
 
 /// What the tables and the saved data add to the Facade.
-class DataTopics {};
+class DataTopics : public SaveMerging {};
 
 }  // namespace game

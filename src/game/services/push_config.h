@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+enum class PushLanguage {
+  Arabic,
+  ChineseSimplified,
+  ChineseTraditional,
+  English,
+  French,
+  German,
+  Indonesian,
+  Italian,
+  Japanese,
+  Korean,
+  Portuguese,
+  Russian,
+  Spanish,
+  Thai,
+  Vietnamese
+};
+
+/// One day's festival reminders in one language.
+struct Push {
+  std::string amtitle;
+  std::string ammessage;
+  std::string pmtitle;
+  std::string pmmessage;
+  std::string language;
+  std::string date;
+};
+
+/// The table of the festival reminders' texts.
+class PushConfig : public Tracked {
+ public:
+  /// Whatever makes no sense is left out.
+  explicit PushConfig(std::string_view dataText);
+
+  /// The entry for that day of the month; null when the generic texts should be used.
+  const Push* ForDay(std::string_view languageName, int day) const;
+
+  std::string version;
+  std::map<PushLanguage, std::vector<Push>> languagandpush;
+};
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+/// Makes the set-up scene's objects that start the SDKs, the cloud services, the game services and
+/// the crash logs. They start by themselves, after the Facade, and outlive the scene.
+void CreateServiceObjects();
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "engine/base/signal.h"
+#include "platform/request.h"
+
+namespace platform {
+
+/// The files that the game downloads, by paths such as "Resources/clips/minuet".
+class CloudFileStore {
+ public:
+  virtual ~CloudFileStore() = default;
+
+  /// The address to download the file from; fails when there is no such file.
+  virtual Request<std::string> DownloadAddress(const std::string& path) = 0;
+  virtual Request<std::string> Bytes(const std::string& path, int64_t maxBytes) = 0;
+};
+
+/// The remote configuration: every value as text.
+using RemoteValues = std::map<std::string, std::string>;
+
+/// The service behind the game: its files, and the values that change without an update.
+class CloudBackend {
+ public:
+  virtual ~CloudBackend() = default;
+
+  /// Whether the backend can be used at all in this run.
+  virtual Request<> CheckDependencies() = 0;
+  virtual CloudFileStore& Files() = 0;
+  /// `defaults`, with each value that the backend defines in place of the given one.
+  virtual Request<RemoteValues> FetchRemoteValues(RemoteValues defaults) = 0;
+
+  virtual void SignInAnonymously() = 0;
+  /// The signed-in user's id; empty for nobody.
+  engine::Signal<const std::string&> onUserChanged;
+};
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+/// The outside pages and services that the game points to. Each is empty until it is configured.
+struct Addresses {
+  std::string storePage;
+  /// A short form of the store page's address, for invitations.
+  std::string shortLink;
+  std::string privacyPolicy;
+  std::string termsOfService;
+  std::string subscriptionInfo;
+  /// The three community pages.
+  std::string chatRoom;
+  std::string communityPage;
+  std::string socialPage;
+  /// Answers with the caller's country, as JSON.
+  std::string geolocation;
+};
+
+/// What identifies the game to each SDK. Secrets: they are never logged.
+struct ApplicationKeys {
+  std::string analytics;
+  std::string attribution;
+  std::string installAttribution;
+  std::string crashReporting;
+};
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/base/result.h"
+#include "engine/task/job.h"
+
+namespace platform {
+
+/// An answer that is on its way, to be polled from the main thread. Dropping it abandons the work.
+template <class T = std::monostate>
+class Request {
+ public:
+  using Work = std::function<engine::Result<T>(std::stop_token)>;
+
+  /// Already answered.
+  explicit Request(engine::Result<T> answer)
+      : answer_(std::make_shared<Answer>(std::move(answer))) {}
+
+  /// Answered by `work`, on a thread of its own.
+  explicit Request(Work work, engine::Job::Kind kind = engine::Job::Kind::Compute)
+      : answer_(std::make_shared<Answer>(engine::Failure{"the request was interrupted"})),
+        job_([answer = answer_, work](std::stop_token stop) { *answer = work(stop); }, kind) {}
+
+  bool Done() const { return job_.Done(); }
+  /// Only once it is done.
+  engine::Result<T>& Outcome() const { return *answer_; }
+
+ private:
+  using Answer = engine::Result<T>;
+
+  std::shared_ptr<Answer> answer_;
+  engine::Job job_;
+};
+
+}  // namespace platform
