@@ -52,6 +52,8 @@ class Component : public Tracked {
   /// The object or one above it was moved, turned, scaled or re-parented. Several moves may
   /// give one call, until the world transform is next read.
   virtual void OnMoved() {}
+  /// The object got a new parent or a new place among its siblings, active or not.
+  virtual void OnReparented(bool /*keptWorld*/) {}
   /// Lower goes first: in every step, on focus, and at creation among a scene's root objects.
   virtual int Order() const { return 0; }
 
