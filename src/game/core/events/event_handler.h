@@ -1,0 +1,117 @@
+#pragma once
+
+#include <bit>
+
+#include "game/prelude.h"
+
+#include "game/core/events/event_const.h"
+
+namespace game {
+
+/// The event bus. A raise calls the last registered listener first; a listener ends with its owner.
+///
+///     EventHandler::RegisterEvent(EventConst::OnGotCup, *this, &Hud::OnGotCup);
+///     EventHandler::ExecuteEvent(EventConst::OnGotCup, 2, true);
+///
+/// A listener is a method of the owner or any callable. With an object in front of the event, it
+/// hears only raises on that object.
+class EventHandler {
+ public:
+  template <class... Args, class Owner, class Listener>
+  static void RegisterEvent(Event<Args...> event, Owner& owner, Listener listener) {
+    Add({{}, event.name}, Wrap<Args...>(owner, std::move(listener)));
+  }
+  template <class... Args, class Owner, class Listener>
+  static void RegisterEvent(const Object& object, Event<Args...> event, Owner& owner,
+                            Listener listener) {
+    Add({object, event.name}, Wrap<Args...>(owner, std::move(listener)));
+  }
+
+  /// Removes the owner's earliest listener of the event; with `method`, its earliest of that one.
+  template <class... Args, class Method = std::nullptr_t>
+  static void UnregisterEvent(Event<Args...> event, const Tracked& owner, Method method = {}) {
+    Remove({{}, event.name}, owner.Life(), Identify(method));
+  }
+  template <class... Args, class Method = std::nullptr_t>
+  static void UnregisterEvent(const Object& object, Event<Args...> event, const Tracked& owner,
+                              Method method = {}) {
+    Remove({object, event.name}, owner.Life(), Identify(method));
+  }
+
+  template <class... Args>
+  static void ExecuteEvent(Event<Args...> event, std::type_identity_t<Args>... args) {
+    Raise<Args...>({{}, event.name}, args...);
+  }
+  template <class... Args>
+  static void ExecuteEvent(const Object& object, Event<Args...> event,
+                           std::type_identity_t<Args>... args) {
+    Raise<Args...>({object, event.name}, args...);
+  }
+
+  /// The living listeners of all events.
+  static int ListenerCount();
+
+ private:
+  /// The bytes of a pointer to a method; none for any other callable.
+  using MethodId = std::optional<std::array<char, sizeof(void (Tracked::*)())>>;
+
+  struct Channel {
+    Handle<const Object> scope;
+    std::string_view name;
+  };
+
+  struct InvokableActionBase {
+    virtual ~InvokableActionBase() = default;
+
+    Lifetime owner;
+    MethodId method;
+    Handle<const Object> scope;
+    bool global = true;
+  };
+
+  template <class... Args>
+  struct InvokableAction final : InvokableActionBase {
+    std::function<void(Args...)> m_Action;
+  };
+
+  using Entry = std::shared_ptr<InvokableActionBase>;
+  using Entries = std::vector<Entry>;
+
+  template <class Listener>
+  static MethodId Identify(const Listener& listener) {
+    if constexpr (std::is_member_function_pointer_v<Listener>) {
+      return std::bit_cast<MethodId::value_type>(listener);
+    } else {
+      return std::nullopt;
+    }
+  }
+
+  template <class... Args, class Owner, class Listener>
+  static Entry Wrap(Owner& owner, Listener listener) {
+    auto entry = std::make_shared<InvokableAction<Args...>>();
+    entry->owner = owner.Life();
+    entry->method = Identify(listener);
+    if constexpr (std::is_member_function_pointer_v<Listener>) {
+      entry->m_Action = [&owner, listener](Args... args) { (owner.*listener)(args...); };
+    } else {
+      entry->m_Action = std::move(listener);
+    }
+    return entry;
+  }
+
+  template <class... Args>
+  static void Raise(const Channel& channel, Args&... args) {
+    Walk(channel, [&](InvokableActionBase& entry) {
+      dynamic_cast<InvokableAction<Args...>&>(entry).m_Action(args...);
+    });
+  }
+
+  static void Add(const Channel& channel, Entry entry);
+  static void Remove(const Channel& channel, Lifetime owner, const MethodId& method);
+  static void Walk(const Channel& channel, const std::function<void(InvokableActionBase&)>& call);
+  static bool Living(const InvokableActionBase& entry);
+  static bool Hears(const InvokableActionBase& entry, const Channel& channel);
+  static std::unordered_map<std::string_view, std::shared_ptr<Entries>>& Table();
+};
+
+}  // namespace game
