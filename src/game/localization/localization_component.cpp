@@ -2,10 +2,12 @@
 
 namespace game {
 
-void LocalizationComponent::OnStart() {
-  Initialize();
+void LocalizationComponent::Follow() {
   auto& localization = SimpleLocalization::Instance();
-  localization.AddListener(*this, &LocalizationComponent::OnLanguageChange);
+  if (!std::exchange(following_, true)) {
+    Initialize();
+    localization.AddListener(*this, &LocalizationComponent::OnLanguageChange);
+  }
   if (localization.IsLoad()) OnLanguageChange(localization.Language());
 }
 

@@ -33,7 +33,13 @@ class LocalizationComponent : public Component {
   virtual void OnLanguageChange(SystemLanguage language) = 0;
 
  protected:
-  void OnStart() override;
+  /// Takes on the language now, without waiting to start.
+  void Follow();
+
+ private:
+  void OnStart() override { Follow(); }
+
+  bool following_ = false;
 };
 
 }  // namespace game

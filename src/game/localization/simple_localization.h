@@ -74,7 +74,8 @@ class SimpleLocalization final : public Component {
   void Setup();
   Path CacheFile(SystemLanguage language) const;
   bool LoadLanguage(SystemLanguage language);
-  Task LoadText(SystemLanguage language);
+  /// Reads the packaged table, caches it, and tries the language again.
+  void LoadText(SystemLanguage language);
 
   static inline Handle<SimpleLocalization> m_instance;
 

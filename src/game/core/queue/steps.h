@@ -4,11 +4,6 @@
 
 #include "game/core/queue/action_queue.h"
 
-namespace engine {
-class CanvasGroup;
-class Image;
-}  // namespace engine
-
 namespace game {
 
 /// The time that a step has run, measured against its delay and its duration.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+/// The two buttons that lead, through an ad, to the list of the player's songs.
+class DIYWithADBtn final : public Component {
+ public:
+  void OnClik() { Enter("201"); }
+  void MusiclistClick() { Enter("209"); }
+
+ private:
+  void Enter(const std::string& screenCode);
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+/// The ways into and out of a PK match.
+class PKFlow {
+ public:
+  void ShowPKPanel();
+  void ClosePKPanel();
+  void ShowPKNetErrorPanel();
+  void ResetPkStagePlayerPanel();
+};
+
+}  // namespace game
