@@ -10,6 +10,7 @@
 #include "platform/game_services/game_services.h"
 #include "platform/music/music_library.h"
 #include "platform/notifications/notifications.h"
+#include "platform/offers/offers.h"
 #include "platform/sdk/sdk.h"
 #include "platform/store/key_value_store.h"
 
@@ -31,6 +32,7 @@ struct Services {
   std::shared_ptr<Notifications> notifications;
   std::shared_ptr<Device> device;
   std::shared_ptr<MusicLibrary> music;
+  std::shared_ptr<Offers> offers;
 
   std::shared_ptr<Sdk> analytics;
   std::shared_ptr<Sdk> cloudAnalytics;

@@ -4,7 +4,7 @@
 
 namespace game {
 
-class Stage;
+struct Stage;
 
 /// Shortcuts to the stage table and the packaged assets.
 class Lookups {

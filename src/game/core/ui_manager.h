@@ -30,7 +30,7 @@ class PlayerItemPanel;
 class PraisePanel;
 class RevivePanel;
 class SkinConfig;
-class Stage;
+struct Stage;
 class StageConfig;
 class StageControllerInputListener;
 class StageMenuPanel;

@@ -5,15 +5,12 @@
 
 namespace game {
 
-class EnergyReply;
-
 /// The four currencies, and the one entry through which every reward is granted. Nothing here
 /// refuses: whoever spends checks the balance first.
 class Wallet {
  public:
   /// The item granted last.
   ItemGetData currentItemGetData;
-  Handle<EnergyReply> energyReply;
 
   /// With `showPanel`, `closeAction` runs when the received panel closes; a VIP sees none, so it
   /// runs at once.

@@ -5,21 +5,12 @@
 namespace game {
 
 class OldUserComebackPanel;
-class SignInManager;
 
 /// The pop-ups that greet a returning player, and the guards that keep them off each other.
 class DailyPopups {
  public:
-  Handle<SignInManager> signInManager;
   Handle<OldUserComebackPanel> oldUserComebackPanel;
-  /// A comeback gift is due.
-  bool oldUserComeBack = false;
   bool welcomePanelInPopoutList = false;
-  bool stopMenuBGMPlay4WelcomePanel = false;
-  /// Pop-ups that are owed when the menu next loads.
-  bool showPraisePanelOnMenuSceneLoaded = false;
-  bool showSignPanelOnMenuSceneLoaded = false;
-  bool showWelcomeBackPanelOnMenuSceneLoaded = false;
 
   /// The last sign-in; two days before the install until there has been one.
   DateTime finalSignInTime() const;

@@ -8,7 +8,6 @@ namespace game {
 /// Which skins the player owns and wears. An unknown skin is logged and changes nothing.
 class Wardrobe {
  public:
-  std::shared_ptr<SkinConfig> skinConfig;
   /// The store's rows, in table order.
   std::vector<Handle<Object>> Skins;
 

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class Stage;
+struct Stage;
 
 /// Every way in which a locked stage becomes playable.
 class StageUnlocks {
