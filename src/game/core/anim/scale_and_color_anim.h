@@ -7,7 +7,7 @@
 namespace game {
 
 /// A pop of scale and colour, on a text mesh if there is one and else on a sprite.
-class ScaleAndColorAnim final : public MonoObjectPoolAble {
+class ScaleAndColorAnim : public MonoObjectPoolAble {
  public:
   Curve scaleCurve;
   Gradient color;
