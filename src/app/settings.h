@@ -27,8 +27,8 @@ struct Settings {
 
   /// The device's language, such as "German", in place of the locale's.
   std::string language;
-  /// Keeps the game to the folders named above: no settings file, XDG folder, desktop entry,
-  /// notification, browser or signal handler. `data` is then required, and `services` defaults to
+  /// Keeps the game to the folders named above: no settings file, XDG folder, desktop entry
+  /// or notification. `data` is then required, and `services` defaults to
   /// a folder inside it.
   bool contained = false;
 };

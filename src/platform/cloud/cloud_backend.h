@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 
 #include "engine/base/signal.h"
@@ -19,9 +18,6 @@ class CloudFileStore {
   virtual Request<std::string> Bytes(const std::string& path, int64_t maxBytes) = 0;
 };
 
-/// The remote configuration: every value as text.
-using RemoteValues = std::map<std::string, std::string>;
-
 /// The service behind the game: its files, and the values that change without an update.
 class CloudBackend {
  public:
@@ -30,8 +26,8 @@ class CloudBackend {
   /// Whether the backend can be used at all in this run.
   virtual Request<> CheckDependencies() = 0;
   virtual CloudFileStore& Files() = 0;
-  /// `defaults`, with each value that the backend defines in place of the given one.
-  virtual Request<RemoteValues> FetchRemoteValues(RemoteValues defaults) = 0;
+  /// A JSON object of the values that the backend defines.
+  virtual Request<std::string> FetchRemoteConfiguration() = 0;
 
   virtual void SignInAnonymously() = 0;
   /// The signed-in user's id; empty for nobody.

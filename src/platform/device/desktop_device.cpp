@@ -1,0 +1,81 @@
+#include "platform/device/desktop_device.h"
+
+#include "engine/assets/assets.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/window/desktop.h"
+#include "platform/cloud/curl_network.h"
+
+namespace platform {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
+    {"ar", "Arabic"},     {"de", "German"},     {"en", "English"}, {"es", "Spanish"},
+    {"fr", "French"},     {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},
+    {"ko", "Korean"},     {"pt", "Portuguese"}, {"ru", "Russian"}, {"th", "Thai"},
+    {"vi", "Vietnamese"},
+};
+
+/// An argument of an "Exec" line: escaped once for the command, and again for the file.
+std::string QuotedArgument(std::string_view argument) {
+  std::string command;
+  for (const char c : argument) {
+    if (c == '"' || c == '`' || c == '$' || c == '\\') command += '\\';
+    if (c == '%') command += '%';
+    command += c;
+  }
+  return '"' + Replace(Replace(command, "\\", "\\\\"), "\n", "\\n") + '"';
+}
+
+}  // namespace
+
+std::string LanguageOfLocale(std::string_view locale) {
+  const std::vector<std::string> parts = Split(ToLower(locale), "_-.@");
+  if (parts.front() == "zh") {
+    const bool traditional = std::ranges::any_of(parts, [](const std::string& part) {
+      return part == "tw" || part == "hk" || part == "mo" || part == "hant";
+    });
+    return traditional ? "ChineseTraditional" : "ChineseSimplified";
+  }
+  for (const auto& [code, name] : kLanguages) {
+    if (parts.front() == code) return std::string(name);
+  }
+  return "Unknown";
+}
+
+std::string DesktopEntry(const Path& program, const Path& icon) {
+  return fmt::format(
+      "[Desktop Entry]\n"
+      "Type=Application\n"
+      "Name=Orvanta\n"
+      "Comment=A one-finger rhythm game\n"
+      "Exec={}\n"
+      "Icon={}\n"
+      "Categories=Game;ArcadeGame;\n",
+      QuotedArgument(program.string()), Replace(icon.string(), "\n", "\\n"));
+}
+
+bool DesktopDevice::Share(const std::string& /*title*/, const std::string& text) {
+  return Desktop::SetClipboard(text);
+}
+
+bool DesktopDevice::OpenPage(const std::string& url) {
+  return IsWebAddress(url) && Desktop::OpenUrl(url);
+}
+
+void DesktopDevice::CreateShortcut() {
+  if (applicationsFolder_.empty()) return;
+  const std::string entry =
+      DesktopEntry(ProgramFolder() / "orvanta", Assets::Folder() / "sprites/app_icon.png");
+  if (const Result<> written = WriteFile(applicationsFolder_ / "orvanta.desktop", entry);
+      !written) {
+    Log::Warning("No shortcut was made: {}", written.Reason());
+  }
+}
+
+void DesktopDevice::Vibrate(int milliseconds) { Desktop::Rumble(milliseconds); }
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/files.h"
+#include "platform/device/device.h"
+
+namespace platform {
+
+/// The language of a locale such as "de" or "zh_TW"; "Unknown" for one that the game has no name
+/// for.
+std::string LanguageOfLocale(std::string_view locale);
+
+/// The text of a desktop entry that starts `program`.
+std::string DesktopEntry(const engine::Path& program, const engine::Path& icon);
+
+/// The desktop: the clipboard shares, the browser opens pages and a gamepad vibrates.
+class DesktopDevice final : public Device {
+ public:
+  /// With an empty `applicationsFolder` no shortcut is made.
+  DesktopDevice(std::string language, engine::Path applicationsFolder)
+      : language_(std::move(language)), applicationsFolder_(std::move(applicationsFolder)) {}
+
+  std::string Language() const override { return language_; }
+  bool Share(const std::string& title, const std::string& text) override;
+  bool OpenPage(const std::string& url) override;
+  void CreateShortcut() override;
+  void Vibrate(int milliseconds) override;
+
+ private:
+  std::string language_;
+  engine::Path applicationsFolder_;
+};
+
+}  // namespace platform
