@@ -12,6 +12,8 @@ target_link_libraries(packer PUBLIC base PRIVATE PkgConfig::packing)
 target_precompile_headers(packer PRIVATE src/precompiled.h)
 # It encodes half an hour of music, which no kind of build should wait for.
 target_compile_options(packer PRIVATE -O2)
+# std::stable_sort of libstdc++ 12 calls a function that the same library has deprecated.
+target_compile_options(packer PRIVATE -Wno-deprecated-declarations)
 
 add_executable(pack src/pack/main.cpp)
 target_link_libraries(pack PRIVATE packer)

@@ -1,9 +1,24 @@
 #include <cstdlib>
 
 #include "pack/build.h"
+#include "pack/music/recording.h"
 #include "pack/sprites.h"
+#include "pack/stages/stages.h"
 #include "pack/tables.h"
 #include "pack/texts.h"
+
+namespace {
+
+void AddMusic(pack::Build& build) {
+  const auto source = build.Read("palette.txt");
+  if (!source) return build.Fail(source.Reason());
+  const auto palette = pack::ParsePalette(*source);
+  if (!palette) return build.Fail(palette.Reason());
+  pack::AddStages(build, *palette);
+  pack::AddSounds(build, *palette);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -15,6 +30,8 @@ int main(int argc, char** argv) {
   pack::Build build(argv[1], output,
                     sharedCache && *sharedCache ? pack::Path(sharedCache) : output / "pack-cache");
 
+  // The slowest products come first, so that no core is left with one at the end.
+  AddMusic(build);
   pack::AddSprites(build);
   pack::AddTexts(build);
   pack::AddTables(build);
