@@ -21,6 +21,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Fused multiply-adds would make a stage's geometry differ from one processor to the next.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+# Neither is ours to mend: libstdc++ 12's stable_sort calls what it deprecates, and glm's vectors
+# count as costly to copy once they start at zero.
+add_compile_options(-Wno-deprecated-declarations -Wno-range-loop-construct)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 add_link_options(-fuse-ld=mold)
 

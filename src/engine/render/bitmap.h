@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/files.h"
+#include "engine/base/math.h"
 
 namespace engine {
 
@@ -17,6 +19,8 @@ struct Bitmap {
   Bitmap() = default;
   Bitmap(int width, int height) : width(width), height(height), pixels(size_t(width) * height) {}
 
+  /// From the header alone; none for what `DecodePng` would refuse at sight.
+  static std::optional<glm::ivec2> PngSize(std::string_view bytes);
   /// Reads a PNG of at most 4096 pixels a side. Safe on any thread.
   static Result<Bitmap> DecodePng(std::string_view bytes);
   Result<> SavePng(const Path& path) const;

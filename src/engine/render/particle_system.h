@@ -81,6 +81,8 @@ class ParticleSystem final : public Renderer {
   void Update() override;
   void Simulate(float seconds);
   void Emit(int count);
+  /// From the space that particles move in to the world.
+  Affine Space() const;
 
   std::vector<Particle> particles_;
   bool emitting_ = false;

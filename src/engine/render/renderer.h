@@ -43,6 +43,7 @@ class Renderer : public Drawable {
   static inline int made_ = 0;
   int serial_ = made_++;
   bool belowCanvas_ = false;
+  int reparentingsSeen_ = -1;
   int looseSlot_ = -1;
   int proxy_ = -1;
   int stillFrames_ = 0;

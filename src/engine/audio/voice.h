@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/audio/clip_reader.h"
+
+namespace engine {
+
+inline constexpr int kMixRate = 44'100;
+
+/// One clip laid on the mixer's timeline. Its position is a function of the timeline's sample, in
+/// 32.32 fixed point, so it neither drifts nor depends on when the mixer learnt of a change.
+struct Voice {
+  static constexpr int64_t kOne = int64_t{1} << 32;
+  static constexpr int64_t kNever = INT64_MAX / 2;
+  /// Long enough to hide a click, too short to hear as a fade.
+  static constexpr int kFadeSamples = 128;
+
+  explicit Voice(AudioClipRef clip) : reader(std::move(clip)) {}
+
+  /// In clip frames, times `kOne`; at most the clip's end.
+  int64_t PositionAt(int64_t sample) const;
+  bool SoundsAt(int64_t sample) const;
+  bool EndedAt(int64_t sample) const;
+  /// Adds the timeline's samples from `first` on to `stereo`.
+  void AddTo(std::span<float> stereo, int64_t first);
+
+  ClipReader reader;
+  int64_t startSample = 0;
+  int64_t stopSample = kNever;
+  int64_t startPosition = 0;
+  int64_t step = kOne;
+  bool loop = false;
+  float gain = 1;
+  /// Follows `gain` without a click.
+  float heardGain = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+/// The one texture that sprites, glyphs and plain colour share. When it is full it starts afresh
+/// under a new generation, and whatever is still drawn is added again.
+class Atlas {
+ public:
+  static Atlas& Instance();
+
+  int Generation() const { return generation_; }
+  /// A picture too large to share gets a texture of its own.
+  TextureRegion Add(const Bitmap& bitmap);
+  /// An opaque white spot.
+  const TextureRegion& White() const { return white_; }
+  /// Frees the textures of earlier generations. No draw list may still be waiting to be shown.
+  void FreeRetired();
+
+ private:
+  /// A row of pictures of about one height.
+  struct Shelf {
+    int top;
+    int height;
+    int used;
+  };
+
+  Atlas() { StartAfresh(); }
+  void StartAfresh();
+  std::optional<glm::ivec2> Reserve(glm::ivec2 size);
+
+  std::shared_ptr<Texture> texture_;
+  std::vector<std::shared_ptr<Texture>> large_;
+  size_t largePixels_ = 0;
+  std::vector<std::shared_ptr<Texture>> retired_;
+  std::vector<Shelf> shelves_;
+  TextureRegion white_;
+  int generation_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+struct Vertex {
+  /// Window pixels from the bottom left of the game's screen.
+  Vec2 position;
+  Vec2 uv;
+  /// Premultiplied; with no alpha it adds light.
+  uint32_t color;
+};
+
+/// A frame, ready for the graphics card. It keeps its memory from one frame to the next.
+struct DrawList {
+  /// One draw call: the indices from `firstIndex` up to the next batch's.
+  struct Batch {
+    std::shared_ptr<Texture> texture;
+    Rect clip;
+    size_t firstIndex;
+  };
+
+  void Reset(Color clearTo) {
+    background = clearTo;
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    clips.clear();
+  }
+
+  Color background;
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<Batch> batches;
+  /// The painter's stack of clips.
+  std::vector<Rect> clips;
+};
+
+}  // namespace engine

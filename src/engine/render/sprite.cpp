@@ -1,0 +1,61 @@
+#include "engine/render/sprite.h"
+
+#include <algorithm>
+#include <bit>
+#include <map>
+
+#include "engine/assets/assets.h"
+#include "engine/base/log.h"
+#include "engine/render/atlas.h"
+
+namespace engine {
+
+SpriteRef Sprite::Load(std::string_view name) {
+  static std::map<std::string, SpriteRef, std::less<>> loaded;
+  if (const auto known = loaded.find(name); known != loaded.end()) return known->second;
+  auto bytes = ReadFile(Assets::Folder() / "sprites" / (std::string(name) + ".png"));
+  return loaded[std::string(name)] =
+             bytes ? FromPng(std::string(name), *std::move(bytes)) : nullptr;
+}
+
+SpriteRef Sprite::FromPng(std::string name, std::string bytes) {
+  const auto size = Bitmap::PngSize(bytes);
+  if (!size) return nullptr;
+  const auto sprite = std::make_shared<Sprite>();
+  sprite->name_ = std::move(name);
+  sprite->size_ = *size;
+  sprite->png_ = std::move(bytes);
+  // Each copy is half the one before, down to about 16 pixels.
+  const int halvings = std::bit_width(static_cast<unsigned>(std::max(size->x, size->y))) - 5;
+  sprite->copies_.resize(std::max(halvings, 0) + 1);
+  return sprite;
+}
+
+SpriteRef Sprite::FromTexture(std::shared_ptr<Texture> texture) {
+  const auto sprite = std::make_shared<Sprite>();
+  sprite->size_ = {texture->Pixels().width, texture->Pixels().height};
+  sprite->copies_.push_back({{std::move(texture), {{0, 0}, {1, 1}}}});
+  return sprite;
+}
+
+const TextureRegion& Sprite::Region(float scale) const {
+  size_t level = 0;
+  for (; level + 1 < copies_.size() && scale <= 0.5f; scale *= 2) ++level;
+  Atlas& atlas = Atlas::Instance();
+  if (png_.empty() || copies_[level].atlasGeneration == atlas.Generation()) {
+    return copies_[level].region;
+  }
+
+  auto decoded = Bitmap::DecodePng(png_);
+  if (!decoded) Log::Warning("The picture {} is damaged: {}", name_, decoded.Reason());
+  Bitmap bitmap = decoded ? *std::move(decoded) : Bitmap(1, 1);
+  // The smaller copies come too: they cost little, and a sprite that shrinks will want them.
+  for (size_t i = 0; i < copies_.size(); ++i, bitmap = bitmap.Halved()) {
+    if (i < level || copies_[i].atlasGeneration == atlas.Generation()) continue;
+    copies_[i].region = atlas.Add(bitmap);
+    copies_[i].atlasGeneration = atlas.Generation();
+  }
+  return copies_[level].region;
+}
+
+}  // namespace engine

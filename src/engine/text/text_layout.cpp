@@ -1,0 +1,182 @@
+#include "engine/text/text_layout.h"
+
+#include <fmt/format.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+
+#include <unordered_map>
+
+#include "engine/base/owned.h"
+#include "engine/render/painter.h"
+#include "engine/text/glyph_cache.h"
+#include "engine/text/markup.h"
+
+namespace engine {
+
+struct TextLayout::Shaped {
+  struct Glyph {
+    uint16_t face;
+    uint32_t index;
+    /// The pen's position from the block's top left, y up.
+    Vec2 position;
+    std::optional<Color> color;
+  };
+
+  std::vector<Glyph> glyphs;
+  Vec2 size;
+  float em = 0;
+  int lineCount = 0;
+  bool missingGlyphs = false;
+};
+
+namespace {
+
+/// Everything is shaped at this one size and scaled, so each font is loaded once.
+constexpr int kShapingEm = 64 * PANGO_SCALE;
+constexpr float kLineEms = 1.25f;
+/// Centres capitals and digits in their line.
+constexpr float kBaselineEms = 0.975f;
+constexpr size_t kMostCachedLayouts = 2000;
+
+/// Only our own typefaces, so that the desktop's settings cannot change the game's look.
+constexpr const char* kFontSetUp = R"(<fontconfig>
+  <dir>/usr/share/fonts/truetype/quicksand</dir>
+  <dir>/usr/share/fonts/truetype/noto</dir>
+  <dir>/usr/share/fonts/opentype/noto</dir>
+  <cachedir>/var/cache/fontconfig</cachedir>
+</fontconfig>)";
+
+std::string language = "en";
+int languageSerial = 0;
+std::unordered_map<std::string, std::shared_ptr<const TextLayout::Shaped>> cache;
+
+Owned<PangoContext, g_object_unref> MakeContext() {
+  const Owned<FcConfig, FcConfigDestroy> config(FcConfigCreate());
+  FcConfigParseAndLoadFromMemory(config.get(), reinterpret_cast<const FcChar8*>(kFontSetUp), true);
+  FcConfigBuildFonts(config.get());
+  FcConfigSetCurrent(config.get());
+  const Owned<PangoFontMap, g_object_unref> fonts(pango_cairo_font_map_new());
+  Owned<PangoContext, g_object_unref> context(pango_font_map_create_context(fonts.get()));
+
+  const Owned<cairo_font_options_t, cairo_font_options_destroy> options(
+      cairo_font_options_create());
+  cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(context.get(), options.get());
+  pango_context_set_round_glyph_positions(context.get(), false);
+  return context;
+}
+
+std::string Families(const Font& font) {
+  const char* region = language == "ja"                               ? "JP"
+                       : language == "ko"                             ? "KR"
+                       : language == "zh-TW" || language == "zh-Hant" ? "TC"
+                                                                      : "SC";
+  return fmt::format("{},Noto Sans,Noto Sans Thai,Noto Sans Arabic,Noto Sans CJK {}", font.family,
+                     region);
+}
+
+Owned<PangoLayout, g_object_unref> BreakIntoLines(const std::string& text, const TextStyle& style,
+                                                  float wrapWidth) {
+  [[clang::no_destroy]] static const auto context = MakeContext();
+  Owned<PangoLayout, g_object_unref> layout(pango_layout_new(context.get()));
+  const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+  pango_font_description_set_family(font.get(), Families(style.font).c_str());
+  pango_font_description_set_weight(font.get(),
+                                    style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
+  pango_font_description_set_absolute_size(font.get(), kShapingEm);
+  pango_layout_set_font_description(layout.get(), font.get());
+  if (wrapWidth > 0) {
+    const float ems = std::min(wrapWidth / style.size, 10'000.f);
+    pango_layout_set_width(layout.get(), static_cast<int>(ems * kShapingEm));
+  }
+  pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+  return layout;
+}
+
+/// Adds a line's glyphs from left to right, starting at `pen`.
+void AddLine(TextLayout::Shaped& shaped, const PangoLayoutLine& line, const MarkedText& text,
+             Vec2 pen) {
+  const float unit = shaped.em / kShapingEm;
+  for (const GSList* node = line.runs; node; node = node->next) {
+    const auto& run = *static_cast<const PangoGlyphItem*>(node->data);
+    PangoFont* font = run.item->analysis.font;
+    cairo_scaled_font_t* scaled =
+        font ? pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)) : nullptr;
+    for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
+      const auto& [glyph, geometry, flags] = run.glyphs->glyphs[i];
+      if (!scaled || (glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0) {
+        shaped.missingGlyphs = true;
+      } else if (glyph != PANGO_GLYPH_EMPTY) {
+        shaped.glyphs.push_back({GlyphCache::FaceNumber(cairo_scaled_font_get_font_face(scaled)),
+                                 glyph, pen + Vec2(geometry.x_offset, -geometry.y_offset) * unit,
+                                 text.ColorAt(run.item->offset + run.glyphs->log_clusters[i])});
+      }
+      pen.x += static_cast<float>(geometry.width) * unit;
+    }
+  }
+}
+
+TextLayout::Shaped Shape(const MarkedText& text, const TextStyle& style, float wrapWidth) {
+  const auto layout = BreakIntoLines(text.plain, style, wrapWidth);
+  TextLayout::Shaped shaped{.em = style.size,
+                            .lineCount = pango_layout_get_line_count(layout.get())};
+  const auto lineAt = [&](int i) { return pango_layout_get_line_readonly(layout.get(), i); };
+  const auto widthOf = [&](int i) {
+    PangoRectangle logical;
+    pango_layout_line_get_extents(lineAt(i), nullptr, &logical);
+    return static_cast<float>(logical.width) * style.size / kShapingEm;
+  };
+
+  const float pitch = kLineEms * style.size * style.lineSpacing;
+  shaped.size.y = kLineEms * style.size + pitch * static_cast<float>(shaped.lineCount - 1);
+  for (int i = 0; i < shaped.lineCount; ++i) shaped.size.x = std::max(shaped.size.x, widthOf(i));
+  const float slackBefore = static_cast<float>(style.align) / 2;
+  for (int i = 0; i < shaped.lineCount; ++i) {
+    const Vec2 pen((shaped.size.x - widthOf(i)) * slackBefore,
+                   -kBaselineEms * style.size - pitch * i);
+    AddLine(shaped, *lineAt(i), text, pen);
+  }
+  return shaped;
+}
+
+}  // namespace
+
+void TextLayout::SetLanguage(std::string_view tag) {
+  if (language == tag) return;
+  language = tag;
+  ++languageSerial;
+  cache.clear();
+}
+
+int TextLayout::LanguageSerial() { return languageSerial; }
+
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, float wrapWidth) {
+  if (text.empty() || !(style.size > 0)) return;
+  static std::string key;
+  key.clear();
+  fmt::format_to(std::back_inserter(key), "{} {} {} {} {} {}\n{}", style.font.family, style.size,
+                 style.bold, static_cast<int>(style.align), style.lineSpacing, wrapWidth, text);
+  if (cache.size() > kMostCachedLayouts) cache.clear();
+  auto& cached = cache[key];
+  if (!cached) cached = std::make_shared<Shaped>(Shape(MarkedText(text), style, wrapWidth));
+  shaped_ = cached;
+}
+
+Vec2 TextLayout::Size() const { return shaped_ ? shaped_->size : Vec2(0); }
+int TextLayout::LineCount() const { return shaped_ ? shaped_->lineCount : 0; }
+bool TextLayout::HasMissingGlyphs() const { return shaped_ && shaped_->missingGlyphs; }
+
+void TextLayout::Draw(Painter& painter, Vec2 topLeft, Color color) const {
+  if (!shaped_ || color.a <= 0) return;
+  const float em = shaped_->em;
+  const int sizeStep = GlyphCache::SizeStep(em * painter.PixelsPerUnit());
+  for (const Shaped::Glyph& glyph : shaped_->glyphs) {
+    const auto& [region, box] = GlyphCache::Picture(glyph.face, glyph.index, sizeStep);
+    if (!region.texture) continue;
+    painter.DrawRegion(region, Rect{box.min * em, box.max * em}.Moved(topLeft + glyph.position),
+                       glyph.color ? glyph.color->Faded(color.a) : color);
+  }
+}
+
+}  // namespace engine

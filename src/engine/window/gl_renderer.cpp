@@ -1,0 +1,150 @@
+#include "engine/window/gl_renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/base/log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uvIn;
+layout(location = 2) in vec4 tintIn;
+uniform vec2 size;
+out vec2 uv;
+out vec4 tint;
+void main() {
+  uv = uvIn;
+  tint = tintIn;
+  gl_Position = vec4(position / size * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+in vec2 uv;
+in vec4 tint;
+out vec4 color;
+void main() { color = texture(picture, uv) * tint; })";
+
+GLuint LinkProgram() {
+  const GLuint program = glCreateProgram();
+  for (const auto& [kind, source] :
+       {std::pair<GLenum, const char*>(GL_VERTEX_SHADER, kVertexShader),
+        {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+  }
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) Log::Error("The graphics driver refused the game's shader");
+  return program;
+}
+
+/// GL takes offsets into a bound buffer as pointers.
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void Clear(Color color) {
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+bool GlRenderer::DrawsInSoftware() {
+  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
+GlRenderer::GlRenderer() {
+  const GLuint program = LinkProgram();
+  glUseProgram(program);
+  sizeUniform_ = glGetUniformLocation(program, "size");
+
+  GLuint array = 0, buffers[2];
+  glGenVertexArrays(1, &array);
+  glBindVertexArray(array);
+  glGenBuffers(2, buffers);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        Offset(offsetof(Vertex, position)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, uv)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                        Offset(offsetof(Vertex, color)));
+  for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GlRenderer::Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size) {
+  ForgetFreedTextures();
+  glDisable(GL_SCISSOR_TEST);
+  const bool letterboxed = corner != glm::ivec2(0);
+  Clear(letterboxed ? kBlack : list.background);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(corner.x, corner.y, size.x, size.y);
+  if (letterboxed) Clear(list.background);
+
+  glViewport(corner.x, corner.y, size.x, size.y);
+  glUniform2f(sizeUniform_, static_cast<float>(size.x), static_cast<float>(size.y));
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(list.vertices) * GLsizeiptr{sizeof(Vertex)},
+               list.vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(list.indices) * GLsizeiptr{sizeof(uint32_t)},
+               list.indices.data(), GL_STREAM_DRAW);
+
+  for (size_t i = 0; i < list.batches.size(); ++i) {
+    const auto& [texture, clip, first] = list.batches[i];
+    const size_t end =
+        i + 1 < list.batches.size() ? list.batches[i + 1].firstIndex : list.indices.size();
+    if (clip.Empty() || first == end) continue;
+    const glm::ivec2 low = glm::round(clip.min), high = glm::round(clip.max);
+    glScissor(corner.x + low.x, corner.y + low.y, high.x - low.x, high.y - low.y);
+    Bind(texture);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
+                   Offset(first * sizeof(uint32_t)));
+  }
+}
+
+void GlRenderer::Bind(const std::shared_ptr<Texture>& texture) {
+  const Bitmap& bitmap = texture->Pixels();
+  auto [top, bottom] = texture->TakeChangedRows();
+  const auto known = std::ranges::find(uploaded_, texture,
+                                       [](const Uploaded& each) { return each.texture.lock(); });
+  if (known != uploaded_.end()) {
+    glBindTexture(GL_TEXTURE_2D, known->name);
+  } else {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    uploaded_.push_back({texture, name});
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, bitmap.width, bitmap.height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    top = 0;
+    bottom = bitmap.height;
+  }
+  if (top == bottom) return;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
+                  bitmap.Row(top));
+}
+
+void GlRenderer::ForgetFreedTextures() {
+  std::erase_if(uploaded_, [](const Uploaded& each) {
+    const auto texture = each.texture.lock();
+    if (texture && !texture->Pixels().pixels.empty()) return false;
+    glDeleteTextures(1, &each.name);
+    return true;
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+/// Shows draw lists through GLES 3. It lives and dies with the current context.
+class GlRenderer {
+ public:
+  /// Software drivers accept a swap interval without keeping to it.
+  static bool DrawsInSoftware();
+
+  GlRenderer();
+  GlRenderer(const GlRenderer&) = delete;
+
+  /// Draws the game's screen into the `size` pixels at `corner` of the bound framebuffer, and
+  /// black around it.
+  void Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size);
+
+ private:
+  struct Uploaded {
+    std::weak_ptr<Texture> texture;
+    unsigned name;
+  };
+
+  void Bind(const std::shared_ptr<Texture>& texture);
+  void ForgetFreedTextures();
+
+  int sizeUniform_ = 0;
+  std::vector<Uploaded> uploaded_;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <optional>
+
+#include "engine/input/input.h"
+
+namespace engine {
+
+/// Where the game's screen lies in a window: as large as fits, and centred.
+struct Letterbox {
+  explicit Letterbox(Vec2 windowSize);
+
+  float scale;
+  glm::ivec2 size;
+  glm::ivec2 corner;
+};
+
+/// What an SDL event means to the game, if anything. The stamp is left to the caller.
+std::optional<InputEvent> Translate(const SDL_Event& event, SDL_Window* window);
+
+/// SDL's video calls belong to the thread that pumps. These carry a call over to it.
+class PumpThread {
+ public:
+  /// False when there is no window.
+  static bool Post(std::function<void()> action);
+  /// Runs the action that the event carries; false for any other event.
+  static bool Run(const SDL_Event& event);
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/window/sound_card.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/audio/mixer.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kBufferFrames = 512;
+/// A song's first samples wait for this, and no more than one frame's worth should be lost.
+constexpr std::chrono::milliseconds kDecodeInterval{5};
+
+void Fill(void*, Uint8* bytes, int byteCount) {
+  const std::span stereo(reinterpret_cast<float*>(bytes), byteCount / sizeof(float));
+  const double stamp = SteadyClock().Seconds();
+  Mixer::Instance().Mix(stereo);
+  // Still to be heard: this buffer, and the one that the card is playing.
+  Mixer::Instance().MarkHeard(stamp, 2 * static_cast<int>(stereo.size() / 2));
+}
+
+/// ALSA prints a screenful when there is no card; one warning of ours says the same.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  ~QuietStandardError() {
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+
+ private:
+  int saved_ = dup(STDERR_FILENO);
+};
+
+SDL_AudioDeviceID OpenDevice() {
+  const QuietStandardError quiet;
+  const SDL_AudioSpec wanted{.freq = kMixRate,
+                             .format = AUDIO_F32SYS,
+                             .channels = 2,
+                             .samples = kBufferFrames,
+                             .callback = Fill};
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+  return SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+}
+
+}  // namespace
+
+SoundCard::SoundCard() : device_(OpenDevice()) {
+  if (device_ == 0) {
+    Log::Warning("There is no sound device ({}); playing silently", SDL_GetError());
+    return;
+  }
+  decoder_ = std::jthread([](const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+      Mixer::Instance().DecodeAhead();
+      std::this_thread::sleep_for(kDecodeInterval);
+    }
+  });
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+SoundCard::~SoundCard() {
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+}
+
+}  // namespace engine

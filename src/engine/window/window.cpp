@@ -1,0 +1,145 @@
+#include "engine/window/window.h"
+
+#include <SDL_image.h>
+
+#include <atomic>
+#include <thread>
+
+#include "engine/assets/assets.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/loop/loop.h"
+#include "engine/window/gl_renderer.h"
+#include "engine/window/gl_window.h"
+#include "engine/window/input_pump.h"
+#include "engine/window/sound_card.h"
+
+namespace engine {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+constexpr Seconds kPumpInterval{0.001};
+/// A window that cannot be seen runs this often, and draws nothing.
+constexpr Seconds kHiddenInterval{0.05};
+/// A refresh of a fast display must never be slept through, so pacing allows for one this fast.
+constexpr int kFastestDisplay = 360;
+
+glm::ivec2 SizeThatFits() {
+  SDL_Rect usable{0, 0, 1920, 1080};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const Vec2 room = Vec2(usable.w, usable.h) * Vec2(1, 8 / 9.f);
+  return glm::ivec2(9, 16) * (Letterbox(room).size.y / 16);
+}
+
+void SetIcon(SDL_Window* window, const std::string& sprite) {
+  const Path path = Assets::Folder() / "sprites" / (sprite + ".png");
+  const Owned<SDL_Surface, SDL_FreeSurface> icon(IMG_Load(path.c_str()));
+  if (icon) SDL_SetWindowIcon(window, icon.get());
+}
+
+/// The two threads of a game in a window, and the little that they share.
+class RunningWindow {
+ public:
+  explicit RunningWindow(GlWindow& gl) : window_(gl.window.get()), context_(gl.context.get()) {}
+
+  void Run(const std::function<void()>& start) {
+    MeasureWindow();
+    SDL_GL_MakeCurrent(window_, nullptr);
+    const std::jthread game([&] { RunGame(start); });
+    while (!ended_) {
+      for (SDL_Event event; SDL_PollEvent(&event);) Pump(event);
+      std::this_thread::sleep_for(hidden_ ? kHiddenInterval : kPumpInterval);
+    }
+  }
+
+ private:
+  void MeasureWindow() {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    width_ = width;
+    height_ = height;
+    hidden_ = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+  }
+
+  void Pump(const SDL_Event& event) {
+    if (PumpThread::Run(event)) return;
+    if (event.type == SDL_QUIT) closing_ = true;
+    if (event.type == SDL_WINDOWEVENT) MeasureWindow();
+    if (auto input = Translate(event, window_)) {
+      input->stamp = clock_.Seconds();
+      loop_.Post(*std::move(input));
+    }
+  }
+
+  void RunGame(const std::function<void()>& start) {
+    SDL_GL_MakeCurrent(window_, context_);
+    const bool synchronized = SDL_GL_SetSwapInterval(1) == 0 && !GlRenderer::DrawsInSoftware();
+    GlRenderer renderer;
+    DrawList list;
+    Guarded(start);
+    while (!closing_ && !Loop::QuitRequested()) {
+      loop_.Frame();
+      if (hidden_) {
+        std::this_thread::sleep_for(kHiddenInterval);
+        continue;
+      }
+      const Letterbox box(Vec2(width_.load(), height_.load()));
+      Loop::Draw(list, box.scale);
+      renderer.Render(list, box.corner, box.size);
+      SDL_GL_SwapWindow(window_);
+      Pace(synchronized ? kFastestDisplay : Loop::TargetFrameRate());
+    }
+    Loop::Shutdown();
+    SDL_GL_MakeCurrent(window_, nullptr);
+    ended_ = true;
+  }
+
+  void Pace(int framesPerSecond) {
+    const double now = clock_.Seconds();
+    nextFrame_ = std::max(nextFrame_ + 1.0 / std::max(framesPerSecond, 1), now);
+    std::this_thread::sleep_for(Seconds(nextFrame_ - now));
+  }
+
+  SDL_Window* window_;
+  SDL_GLContext context_;
+  SteadyClock clock_;
+  Loop loop_{clock_};
+  double nextFrame_ = 0;
+  std::atomic<int> width_ = 0;
+  std::atomic<int> height_ = 0;
+  std::atomic<bool> hidden_ = false;
+  std::atomic<bool> closing_ = false;
+  std::atomic<bool> ended_ = false;
+};
+
+Result<int> OpenAndRun(const WindowOptions& options) {
+  // SDL falls back on these when there is no display, and nobody could play in them.
+  const std::string_view driver =
+      SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? SDL_GetCurrentVideoDriver() : "";
+  if (driver.empty() || driver == "offscreen" || driver == "dummy") {
+    return Failure{"There is no display. Start the game from a desktop, or set DISPLAY."};
+  }
+  const glm::ivec2 size = SizeThatFits();
+  auto gl = GlWindow::Open(options.title, size.x, size.y,
+                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!gl) return Failure{gl.Reason()};
+  SDL_SetWindowMinimumSize(gl->window.get(), 180, 320);
+  SetIcon(gl->window.get(), options.icon);
+
+  const SoundCard sound;
+  RunningWindow(*gl).Run(options.start);
+  return Loop::QuitRequested().value_or(0);
+}
+
+}  // namespace
+
+Result<int> RunInWindow(const WindowOptions& options) {
+  SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  auto status = OpenAndRun(options);
+  SDL_Quit();
+  return status;
+}
+
+}  // namespace engine
