@@ -43,9 +43,11 @@ void DrawTree(Painter& painter, const Object& object, Effects effects) {
 
   painter.SetTransform(toWorld);
   if (rect && !painter.Visible(rect->LocalRect().Grown(kOverhang)) && object.Get<Graphic>()) return;
-  for (const auto& component : object.Components()) {
-    if (component.get() == rect || !component->Running()) continue;
-    auto* drawable = dynamic_cast<Drawable*>(component.get());
+  // By index: a graphic that has no rectangle yet adds one as it draws.
+  for (size_t i = 0; i < object.Components().size(); ++i) {
+    Component* component = object.Components()[i].get();
+    if (component == rect || !component->Running()) continue;
+    auto* drawable = dynamic_cast<Drawable*>(component);
     if (!drawable) continue;
     painter.SetOpacity(effects.opacity);
     painter.SetBlend(Blend::Normal);
