@@ -133,7 +133,7 @@ ButtonWidget IconButton(Node parent, std::string_view icon, float size) {
   const auto disc = Panel(parent, {.fill = kGlass, .radius = kRound, .line = kWhite.WithAlpha(0.16f)});
   disc.Named(icon.empty() ? "Button" : std::string(icon)).Size(size);
   RectTransform& mark = Icon(disc, icon).Fill().GetRect();
-  mark.SetAnchors(Vec2(0.25f), Vec2(0.75f));
+  mark.SetAnchors(Vec2(0.23f), Vec2(0.77f));
   return Pressable(disc);
 }
 

@@ -27,9 +27,9 @@ Widget<Canvas> ScreenOnTop(Node root, int order) {
 /// Makes the canvas and the shade, and gives the panel.
 Object& BuildFrame(Node root, int order) {
   ScreenOnTop(root, order).GetObject().GetOrAdd<BackKey>();
-  Dim(root).Add<Appear>(1.f);
+  Dim(root, 0.84f).Add<Appear>(1.f);
   const auto panel = Panel(root, kPanelStyle).Solid().Width(kPanelWidth).FitHeight();
-  panel.AsColumn(32).Padding(kPanelPadding).Add<Appear>();
+  panel.AsColumn(28).Padding(kPanelPadding).Add<Appear>();
   return panel;
 }
 
@@ -37,6 +37,12 @@ LabelWidget AddTitle(Node panel, const Words& words) {
   const auto title = Title(panel, words).Named("Title").Width(kTitleWidth);
   title.GetObject().SetSiblingIndex(0);
   return title;
+}
+
+/// Sets the buttons apart from what is said above them.
+Node BeforeButtons(Node panel) {
+  if (!panel.GetObject().Find("Gap")) Spacer(panel, 1).Named("Gap");
+  return panel;
 }
 
 }  // namespace
@@ -65,15 +71,15 @@ HeroWidget Dialog::Hero(std::string_view sprite, Color light, float size) const 
 
 Widget<Image> Dialog::Picture(std::string_view sprite) const { return kit::Picture(*this, sprite); }
 
-ButtonWidget Dialog::PrimaryButton(const Words& words) const { return kit::PrimaryButton(*this, words); }
+ButtonWidget Dialog::PrimaryButton(const Words& words) const { return kit::PrimaryButton(BeforeButtons(*this), words); }
 
-ButtonWidget Dialog::AdButton(const Words& words) const { return kit::AdButton(*this, words); }
+ButtonWidget Dialog::AdButton(const Words& words) const { return kit::AdButton(BeforeButtons(*this), words); }
 
-ButtonWidget Dialog::QuietButton(const Words& words) const { return kit::QuietButton(*this, words); }
+ButtonWidget Dialog::QuietButton(const Words& words) const { return kit::QuietButton(BeforeButtons(*this), words); }
 
 ButtonWidget Dialog::TextButton(const Words& words) const { return kit::TextButton(*this, words); }
 
-Widget<LayoutGroup> Dialog::ButtonRow() const { return Row(*this).Named("Buttons").Stretch(); }
+Widget<LayoutGroup> Dialog::ButtonRow() const { return Row(BeforeButtons(*this)).Named("Buttons").Stretch(); }
 
 ButtonWidget Dialog::CloseButton() const { return kit::CloseButton(*this); }
 
