@@ -6,6 +6,7 @@
 #include "pack/stages/stages.h"
 #include "pack/tables.h"
 #include "pack/texts.h"
+#include "pack/video/videos.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
                     sharedCache && *sharedCache ? pack::Path(sharedCache) : output / "pack-cache");
 
   // The slowest products come first, so that no core is left with one at the end.
+  pack::AddVideos(build);
   AddMusic(build);
   pack::AddSprites(build);
   pack::AddTexts(build);

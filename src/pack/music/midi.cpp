@@ -22,9 +22,9 @@ struct Strip {
 
 const std::map<Role, Strip> kDesk = {
     {Role::Lead, {0, 0, 64, 45}},     {Role::Double, {1, -6, 78, 60}},
-    {Role::Harmony, {2, -8, 46, 55}}, {Role::Pad, {3, -13, 64, 80}},
-    {Role::Keys, {4, -8, 40, 40}},    {Role::Arp, {5, -6, 92, 60}},
-    {Role::Bass, {6, -3, 64, 0}},     {Role::Drums, {9, 0, 64, 22}},
+    {Role::Harmony, {2, -8, 46, 55}}, {Role::Pad, {3, -15, 64, 80}},
+    {Role::Keys, {4, -10, 40, 40}},   {Role::Arp, {5, -9, 92, 60}},
+    {Role::Bass, {6, -3, 64, 0}},     {Role::Drums, {9, -6, 64, 22}},
 };
 
 struct Message {
