@@ -29,6 +29,8 @@ foreach(suite unit_tests journeys)
   gtest_discover_tests(${suite} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES TIMEOUT 900)
 endforeach()
+target_link_libraries(unit_tests PRIVATE packer)
+target_link_libraries(journeys PRIVATE packer kissfft::kissfft-float)
 
 file(GLOB playtest CONFIGURE_DEPENDS tests/support/playtest/*.cpp)
 orvanta_rig(playtest ${playtest})

@@ -46,7 +46,8 @@ std::string EscapeXml(std::string text) {
 std::set<std::string_view> Placeholders(std::string_view text) {
   std::set<std::string_view> found;
   for (size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
-    found.insert(text.substr(open, text.substr(open).find('}')));
+    const size_t close = text.find('}', open);
+    found.insert(text.substr(open, close == text.npos ? close : close - open + 1));
   }
   return found;
 }

@@ -1,0 +1,53 @@
+#include "pack/build.h"
+
+#include <gmock/gmock.h>
+
+#include "pack/tool.h"
+
+namespace pack {
+namespace {
+
+class PackBuild : public testing::Test {
+ protected:
+  /// Builds one product whose bytes are its digest; "bad" cannot be made.
+  std::vector<std::string> Run(std::string_view folder, const Path& name,
+                               const std::string& digest) {
+    Build build(scratch / "content", scratch / folder, scratch / "cache");
+    const Maker cached = build.Cached(digest, [&]() -> Result<std::string> {
+      ++made;
+      if (digest == "bad") return Failure{"no good"};
+      return digest;
+    });
+    build.Add(name, digest, [&] { return ++written, cached(); });
+    return build.Run();
+  }
+
+  Scratch scratch;
+  int made = 0;
+  int written = 0;
+};
+
+TEST_F(PackBuild, MakesOnlyWhatIsOutOfDate) {
+  Run("out", "a", "one");
+  Run("out", "a", "one");
+  EXPECT_EQ(written, 1);
+
+  DeleteFile(scratch / "out/a");
+  Run("out", "a", "one");
+  Run("other", "a", "one");
+  EXPECT_EQ(written, 3);
+  EXPECT_EQ(made, 1);
+
+  Run("out", "a", "two");
+  EXPECT_EQ(*ReadFile(scratch / "out/a"), "two");
+  Run("out", "b", "two");
+  EXPECT_FALSE(FileExists(scratch / "out/a"));
+}
+
+TEST_F(PackBuild, AFaultIsReportedOnEveryRun) {
+  Run("out", "a", "one");
+  for (int i = 0; i < 2; ++i) EXPECT_THAT(Run("out", "a", "bad"), testing::ElementsAre("no good"));
+}
+
+}  // namespace
+}  // namespace pack
