@@ -22,6 +22,7 @@ struct Addresses {
 
 /// What identifies the game to each SDK. Secrets: they are never logged.
 struct ApplicationKeys {
+  std::string ads;
   std::string analytics;
   std::string attribution;
   std::string installAttribution;

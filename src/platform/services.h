@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/base/files.h"
+#include "platform/ads/ad_mediation.h"
 #include "platform/cloud/cloud_backend.h"
 #include "platform/cloud/network.h"
 #include "platform/configuration.h"
@@ -32,6 +33,7 @@ struct Services {
   std::shared_ptr<Notifications> notifications;
   std::shared_ptr<Device> device;
   std::shared_ptr<MusicLibrary> music;
+  std::shared_ptr<AdMediation> ads;
   std::shared_ptr<Offers> offers;
 
   std::shared_ptr<Sdk> analytics;

@@ -83,4 +83,6 @@ class EventNames {
   static std::string NameAt(std::string_view commaSeparated, int index);
 };
 
+using AdButton = EventNames::AdButton;
+
 }  // namespace game

@@ -3,13 +3,13 @@
 #include "game/prelude.h"
 
 #include "game/core/events/event.h"
+#include "game/services/event_names.h"
 
 namespace game {
 
 class GameCenterStateListener;
 class StageConfig;
 struct NewVersionData;
-enum class AdButton;
 enum class LoadActionMode;
 
 /// The vocabulary of the event bus.
