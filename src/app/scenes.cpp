@@ -35,6 +35,7 @@ void BuildSetupScene() {
   facade.tryListenSource->SetLoop(true);
 
   game::CreateServiceObjects();
+  Instantiate("pfb_Ads");
 }
 
 }  // namespace

@@ -25,10 +25,11 @@ class Backdrop {
   Color BGColor() const;
   /// Gives the backdrop and the tab bar the theme of the last played stage.
   void RestoreMenuColors();
+  /// Hangs the light under the camera, and keeps both across scenes.
+  void CreateBackgroundLight();
 
  protected:
   void SizeCamera();
-  void CreateBackgroundLight();
 
  private:
   Handle<Camera> _mainCamera;

@@ -4,6 +4,9 @@
 
 namespace game {
 
+/// A moment as the profile keeps it. None for "0" and "", which mean "not yet", and for rubbish.
+std::optional<DateTime> StoredMoment(std::string_view ticks);
+
 /// Notices the player leaving and coming back, and the days that pass meanwhile.
 class DayWatch {
  public:
@@ -17,6 +20,7 @@ class DayWatch {
   void DayReset();
   void DayDataReset();
   void UpdateFinalLoginTime();
+  void CountOpening();
   /// Restarts the daily counters if the last login was on another day, and says whether it was.
   bool CountNewDay();
 

@@ -11,6 +11,8 @@ class Lookups {
  public:
   /// Null for an id that the table lacks.
   Stage* GetStageByID(int id) const;
+  /// The first stage stands in for one that has left the table.
+  Stage* LastPlayedStage() const;
   std::vector<int> GetStageIDList() const;
   void TryLoadStageImage(int id);
   void TestStageFileLoad();

@@ -63,8 +63,6 @@ class StageRoad {
   Task BuildAndShow(Request request, std::string text);
   Task GiveUpLoad(Request request, float afterSeconds);
   bool Overtaken(const Request& request) const;
-  /// Blocks input, takes a heart, and runs `then` when its animation ends.
-  void SpendHeart(std::function<void()> then);
   void RefundHeart();
 
   int loadsBegun_ = 0;

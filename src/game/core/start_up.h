@@ -11,8 +11,6 @@ class StartUp {
   bool inited = false;
   bool logoPlaying = true;
   bool languageInited = false;
-  /// This is the first opening, so the desktop shortcut may be made.
-  bool shortcut = false;
   Handle<Object> logoGO;
   Signal<> onSetupFinish;
   DateTime InstallTime;
@@ -26,13 +24,13 @@ class StartUp {
   void ShowStageMenuPanelCallByInit();
 
  protected:
+  /// Counts the opening, and fills in what a new player's profile lacks.
   void PrepareProfile();
   Task TaskPlayLogoAnimation();
   Task TaskSetup();
 
  private:
   Task LoadMenu(float setupStart);
-  void ShowFirstScreen();
 };
 
 }  // namespace game

@@ -6,6 +6,8 @@
 
 namespace game {
 
+struct KeyTuning;
+
 /// A localized text with hand-tuned sizes and offsets for certain keys. Other labels use
 /// `LocalizationTextV2`.
 class LocalizationText final : public LocalizationComponent {
@@ -41,7 +43,7 @@ class LocalizationText final : public LocalizationComponent {
   void OnCreate() override;
   Task UpdateTextOnceLoaded();
   void ApplyFont(SystemLanguage language);
-  void PlaceFollower(SystemLanguage language, float widthRatio);
+  void ApplyTuning(const KeyTuning& tuning);
   void FollowFestival();
 
   Vec2 defaultRectSize;

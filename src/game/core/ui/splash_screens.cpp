@@ -45,17 +45,17 @@ kit::Place TitleCard(kit::Node screen) {
 }
 
 const RegisteredTemplate kLogo("pfb_Logo", [](Object& root) {
-  TitleCard(kit::Screen(root, kit::order::kLoading + 1)).Add<kit::Appear>(0.8f, 0.7f);
+  TitleCard(kit::Screen(root, kit::order::kLoading)).Add<kit::Appear>(0.8f, 0.7f);
 });
 
 const RegisteredTemplate kLoading("pfb_LoadPanel", [](Object& root) {
-  auto screen = kit::Screen(root, kit::order::kLoading - 1);
+  auto screen = kit::Screen(root, kit::order::kLoading);
   TitleCard(screen);
   auto progress = kit::Column(screen, 28).At(kit::kBottom, 0, 230);
   kit::Child(progress, "Bars").Size(204, 84).Add<Drawing>(PaintBars);
   kit::Note(progress, "Loading");
-  // It eases in as the logo, which covers it at first, goes.
-  progress.Add<kit::Appear>(0.9f, 0.4f, 3.f);
+  progress.Add<kit::Appear>(0.9f, 0.4f);
+  root.SetActive(false);
 });
 
 }  // namespace

@@ -7,9 +7,8 @@
 
 namespace game {
 
-// TODO: open and close the PK screen.
+// TODO: open the PK screen.
 void PKFlow::ShowPKPanel() {}
-void PKFlow::ClosePKPanel() {}
 
 void PKFlow::ShowPKNetErrorPanel() {
   Facade::Instance().uiManager->pkMessagePanel->ShowNetError();

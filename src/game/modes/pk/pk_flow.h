@@ -8,7 +8,6 @@ namespace game {
 class PKFlow {
  public:
   void ShowPKPanel();
-  void ClosePKPanel();
   void ShowPKNetErrorPanel();
   void ResetPkStagePlayerPanel();
 };
