@@ -9,6 +9,7 @@
 #include "platform/game_services/folder_game_services.h"
 #include "platform/music/music_folder.h"
 #include "platform/notifications/desktop_notifications.h"
+#include "platform/offers/offer_sheet.h"
 #include "platform/sdk/local_crash_reporter.h"
 #include "platform/sdk/local_sdk.h"
 #include "platform/store/folder_lock.h"
@@ -85,6 +86,7 @@ void DesktopServices::Install(const Settings& settings) {
   services.notifications = notifications_;
   services.device = MakeDevice(settings);
   services.music = std::make_shared<MusicFolder>(settings.music);
+  services.offers = std::make_shared<OfferSheet>(store_);
   services.analytics = analytics;
   services.cloudAnalytics = MakeSdk(settings, "cloud_analytics");
   services.attribution = MakeSdk(settings, "attribution");

@@ -55,9 +55,6 @@ class DailyTaskPanel final : public Component {
  private:
   void OnCreate() override;
   void CountOne(int taskType);
-  bool ChestWaiting() const;
-
-  bool mIsFinishAll = false;
 };
 
 }  // namespace game

@@ -25,6 +25,8 @@ class DayTaskStoreData {
   static bool Finished(const TaskData::Data& task) {
     return GetData(task.taskType) >= task.taskNum;
   }
+  /// Every task is finished, and the chest is not opened yet.
+  static bool ChestWaiting();
   /// A reward or the chest is waiting.
   static bool CanHasGet();
 };

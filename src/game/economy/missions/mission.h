@@ -22,6 +22,8 @@ class Mission : public Component {
   virtual void OnGotBonusFinish();
 
  private:
+  bool Claimable() const { return !got && nowProssage >= targetProssage; }
+  void ShowClaimable();
   void Claim();
 
   Handle<Slider> slider;

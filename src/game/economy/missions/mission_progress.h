@@ -8,6 +8,7 @@ namespace game {
 class MissionProgress {
  public:
   void SaveMissionGotState(const std::string& missionName);
+  /// Adds `value` to its progress. Nothing in play calls it yet.
   void MissionProssageUP(const std::string& missionName, int value);
 };
 

@@ -38,10 +38,10 @@ class AnimElementPanel final : public Component {
   void OnCreate() override;
   void OnQuit() override;
   ActionQueue::Node FlyNode(const Flight& flight);
-  void Pay(int share);
+  void Pay(int ticket);
 
   std::optional<GameObjectPool> flyDiamondPool, flySnowPool, flyHeartPool, flyRevivePool;
-  /// What each piece in the air will pay.
+  /// What each piece in the air will pay, so that closing the game loses none of it.
   std::map<int, std::function<void()>> owed_;
   int piecesMade_ = 0;
 };

@@ -10,6 +10,8 @@ namespace game {
 class DoubleRewardPanel final : public Component {
  public:
   ItemGetData data;
+  /// Grows to its size over `animLen` seconds.
+  Handle<Object> window;
   float animLen = 0.5f;
 
   void Show(ItemGetData item);

@@ -31,9 +31,6 @@ struct Offer {
   Offer FirstTimeForm() const;
 };
 
-/// Every offer, in its normal form.
-std::span<const Offer> AllOffers();
-
 /// Also reads the first-time form, an id with "_first" after it, and the newer family of ids,
 /// which have "v2_" in front.
 std::optional<Offer> FindOffer(std::string_view id);

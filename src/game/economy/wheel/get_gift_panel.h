@@ -26,7 +26,6 @@ class GetGiftPanel final : public Component {
 
  private:
   void OnCreate() override;
-  void ShowPictures(bool shown);
 
   bool owed_ = false;
 };

@@ -6,6 +6,16 @@ namespace game {
 
 /// One prize of the wheel.
 struct Lottery {
+  /// The last two are counted in hours, and unlimited hearts bring unlimited revives with them.
+  enum PrizeKind {
+    kUnknown = -1,
+    kHearts,
+    kDiamonds,
+    kRevives,
+    kUnlimitedRevives,
+    kUnlimitedHearts
+  };
+
   std::string id;
   /// The number of its picture, in digits.
   std::string nameid;
@@ -14,11 +24,14 @@ struct Lottery {
   int maxpercent = 0;
   /// A count, or for the timed kinds hours.
   int number = 0;
-  /// "0" hearts, "1" diamonds, "2" revives, "3" unlimited revives, "4" unlimited hearts and
-  /// revives.
+  /// The number of its kind.
   std::string type;
 
-  bool Timed() const { return type == "3" || type == "4"; }
+  PrizeKind Kind() const {
+    return type.size() == 1 && type[0] >= '0' && type[0] <= '4' ? PrizeKind(type[0] - '0')
+                                                                : kUnknown;
+  }
+  bool Timed() const { return Kind() >= kUnlimitedRevives; }
   bool operator==(const Lottery&) const = default;
 };
 

@@ -33,6 +33,10 @@ class LuckyWheel {
   int GetLotteryCount1Day() const;
   int GetSignInCount() const;
   void LotteryCountUp();
+  /// All seven boxes of the sign-in are claimed.
+  bool SignInWeekOver() const { return GetSignInCount() >= 7; }
+  /// From the day after that, the first spin stands in for the sign-in.
+  bool IsDailyReward() const;
 
   /// Fills the wheel for the next spin.
   void InitGifts();

@@ -15,8 +15,6 @@ class ReviveFlow {
   void PlayerDie(bool revive);
   void OnPlayerDie(StageController& controller, bool canRevive);
 
-  /// Revives are counted: no unlimited period runs.
-  bool ReviveIsExpiration() const;
   void ShowRevivePanel();
   void CloseRevivePanel();
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include "game/core/facade.h"
+#include "game/core/ui_manager.h"
+#include "game/data/player_data.h"
+#include "game/home/list/home_panel_stage_button_pool.h"
+#include "game/home/stage_menu_panel.h"
+#include "game/services/push_event_button.h"
+
+namespace game {
+
+// What nearly every operation of the economy reaches for.
+
+inline Facade& Game() { return Facade::Instance(); }
+inline PlayerData& Profile() { return *Facade::Instance().playerData; }
+inline UIManager& Panels() { return *Facade::Instance().uiManager; }
+inline HomePanelStageButtonPool& HomeList() { return *Panels().stageMenuPanel->newHomePanel; }
+inline bool InMenu() { return Facade::Instance().gameState == Facade::GameState::Menu; }
+
+using FestivalEvent = PushEventButton::ChristmasEventType;
+
+inline void Report(const PushEventButton::EventName& event, const EventParams& params = {}) {
+  PushEventButton::PushEvent(event, params);
+}
+
+/// Reports that a button offers an ad.
+inline void ReportAdOnOffer(const std::string& place) {
+  Report(PushEventType::ad_buttonshow, {{"p", place}});
+  Report(PushEventType::ad_shouldshow, {{"p", place}});
+}
+
+inline void RequestRewardAd(const std::string& placement, PushEventButton::AdButton button,
+                            const std::string& extra = {}) {
+  EventHandler::ExecuteEvent(EventConst::ShowRewardAD, placement, button, extra);
+}
+
+}  // namespace game

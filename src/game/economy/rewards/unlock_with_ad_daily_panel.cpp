@@ -1,0 +1,50 @@
+#include "game/economy/rewards/unlock_with_ad_daily_panel.h"
+
+#include "game/ads/ads_const.h"
+#include "game/data/stage.h"
+#include "game/economy/context.h"
+#include "game/economy/widgets/stage_cover.h"
+#include "game/economy/widgets/widgets.h"
+
+namespace game {
+namespace {
+
+void BuildDailyOffer(Object& root) {
+  auto& panel = root.Add<UnlockWithAdDailyPanel>();
+  const kit::Dialog dialog(root, "daily_offer_title");
+  panel.stageImage = kit::Disc(Prize(dialog, {}, 440, kit::kIce), {}, 380);
+  const auto words = kit::Column(dialog, 4);
+  panel.stageName = kit::Label(words, {}, kit::kHeading).Named("StageName").Size(780, 70).OneLine();
+  panel.author = kit::Note(words).Named("Author").Size(780, 48).OneLine();
+  dialog.Body("unlock_by_video_hint");
+  dialog.AdButton("Unlock").OnClick(panel, &UnlockWithAdDailyPanel::OnClickUnlickWithAD);
+  dialog.CloseButton().OnClick(panel, &UnlockWithAdDailyPanel::Close);
+  root.SetActive(false);
+}
+
+const RegisteredTemplate kPanel("pfb_UnlockWitchADStageDaily", BuildDailyOffer);
+
+}  // namespace
+
+bool UnlockWithAdDailyPanel::Show() {
+  const Stage* stage = Game().GetLockADOrDiamondStage();
+  if (!stage) return false;
+  stageID = stage->id;
+  Report(PushEventType::show_unlockpopup, {{"sid", std::to_string(stageID)}});
+  stageName->SetText(stage->stageName);
+  author->SetText(stage->author);
+  Owner().SetActive(true);
+  StageCover::Show(*stageImage, stageID, stage->stageimage);
+  return true;
+}
+
+void UnlockWithAdDailyPanel::OnClickUnlickWithAD() {
+  const std::string id = std::to_string(stageID);
+  Report(PushEventType::click_unlockpopup_unlock, {{"sid", id}});
+  Game().unlockWithADTargetStageID = stageID;
+  Game().unlockStageWithADInGameOverPanel = false;
+  RequestRewardAd(AdsConst::unlock_stage, PushEventButton::AdButton::AD_UNLOCK_STAGE, id);
+  Close();
+}
+
+}  // namespace game
