@@ -6,9 +6,6 @@
 
 namespace game {
 
-class StageController;
-struct SectionPlan;
-
 /// Turns the text of a stage file into a playable stage: its sections and their manager.
 class StageLoadWithText final : public Component {
  public:

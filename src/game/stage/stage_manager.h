@@ -6,6 +6,8 @@
 
 namespace game {
 
+class BreakLineStageController;
+class BreatheAnim;
 class ColorTransitionAnim;
 class Cup;
 class EndAnim;
@@ -57,6 +59,7 @@ class StageManager final : public Component {
   int beatCount() const;
   /// The share of the song that has been played.
   float stageProgressValue() const;
+  int Percent() const { return static_cast<int>(stageProgressValue() * 100); }
 
   void UpdateProgress();
   void GetCrown(Crown& taken);
@@ -90,6 +93,7 @@ class StageManager final : public Component {
   float delayTime = 0;
   /// The stage time at which the song starts.
   float offsetTime = 0;
+  /// How long the clock waits before it starts; -1 until that wait has begun.
   float startMoveTime = -1;
   float timeCount4StartMove = 0;
   /// The clock runs and the song is scheduled.
@@ -160,11 +164,15 @@ class StageManager final : public Component {
 
   /// The last revive point of `section` that the run has passed, or -1.
   int LastRevivePoint(const StageController& section) const;
-  void ResumeLineSection(int revivePoint);
-  void ShowStartMarker();
+  /// Puts every section back to its start, with the prizes of the lap that `isFinish` names.
+  void RewindAll();
+  BreatheAnim& ShowStartMarker(Vec2 position);
+  void MarkSectionStart();
   void HideStartMarker();
   void MakeEndAnim();
   static ColorTransitionAnim& ColorTransition();
+  /// Null for any other kind of section.
+  static BreakLineStageController* AsLine(const Handle<StageController>& section);
 
   static inline Handle<StageManager> instance_;
   Handle<StageController> active_;

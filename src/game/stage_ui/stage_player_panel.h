@@ -19,6 +19,9 @@ class StagePlayerPanel final : public Component {
   void ShowCrownProgress();
   void ShowCupProgress();
 
+  /// The progress shown last.
+  static inline int cacheProgress = 0;
+
   Handle<Text> scoreText;
   Handle<ScoreAnim> scoreAnim;
   /// The light at the end of the bar's fill.
@@ -38,7 +41,6 @@ class StagePlayerPanel final : public Component {
   void ResetIcons(const SpriteRef& sprite);
   void SetIcon(int index, bool active, const SpriteRef& sprite);
 
-  static inline int cacheProgress = 0;
   Handle<Object> animTarget;
   float timeCount = 0;
 };

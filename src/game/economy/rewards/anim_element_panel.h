@@ -12,6 +12,7 @@ class AnimElementPanel final : public Component {
  public:
   /// The heart that drops from the item bar when one is spent.
   Handle<Image> heart4Deduct;
+  std::optional<GameObjectPool> flyDiamondPool;
   float flyDiamondDisperseTime = 0.18f;
   /// Pixels a second.
   float flyDiamondMoveSpeed = 2200;
@@ -40,7 +41,7 @@ class AnimElementPanel final : public Component {
   ActionQueue::Node FlyNode(const Flight& flight);
   void Pay(int ticket);
 
-  std::optional<GameObjectPool> flyDiamondPool, flySnowPool, flyHeartPool, flyRevivePool;
+  std::optional<GameObjectPool> flySnowPool, flyHeartPool, flyRevivePool;
   /// What each piece in the air will pay, so that closing the game loses none of it.
   std::map<int, std::function<void()>> owed_;
   int piecesMade_ = 0;

@@ -8,6 +8,8 @@ namespace game {
 class BreatheAnim final : public Component {
  public:
   void Set(float radiansPerSecond, float smallest, float largest);
+  /// The slow breath of a stage that waits to start.
+  void Calm() { Set(1.5f, 0.7f, 0.8f); }
 
   Handle<SpriteRenderer> sr;
   float speed = 1.5f;

@@ -4,6 +4,7 @@
 
 namespace game {
 
+class StageController;
 class StageManager;
 
 /// The finale: companions fly in beside the figure, merge with it in a ring, and burst.
@@ -52,6 +53,8 @@ class EndAnim final : public Component {
   void LateUpdate() override;
   Task EndOfFrameTask();
   void Fly(Target& target) const;
+  /// The section whose figure flies along, if any.
+  Handle<StageController> Section() const;
   void Burst();
   void Finish();
 

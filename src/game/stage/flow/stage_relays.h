@@ -5,6 +5,7 @@
 
 namespace game {
 
+class GameObjectPool;
 class GotScoreHit;
 struct Stage;
 class StageController;
@@ -46,6 +47,8 @@ class StageRelays {
   void ShowSnakeTouchAnim(Vec2 position, bool endlessEffect);
   /// Shows the celebration for a second.
   void PlayFlower();
+
+  GameObjectPool& GetFlyDiamondPool() const;
 
   void CloseStar();
   void ResetStars();

@@ -10,7 +10,7 @@ class BeatPointGroup final : public Component, public IBeatPointFinder {
  public:
   /// Makes the members' bars touch end to end.
   void ReLayout();
-  /// Scores a member unless it is finished already.
+  /// Counts a member unless it is finished already.
   bool HandleChildHitEvent(int groupID);
   void OnRevive() { finishCount = 0; }
   bool IsFinish() const { return finishCount == pointCount; }

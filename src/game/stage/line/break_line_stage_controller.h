@@ -37,6 +37,9 @@ class BreakLineStageController final : public StageController {
   /// The stage time until which taps do nothing after a revive at that point.
   float ReviveHoldEnd(int index) const;
 
+  /// Shows the figure beside that target, where the run-up of a revive begins.
+  void StandBeside(int index);
+
   /// What the PK rival scores for a target.
   int ComputeScore(int combo, bool perfect) const;
   bool IsGroup(int index) const;
@@ -96,7 +99,8 @@ class BreakLineStageController final : public StageController {
   void EnterMiss();
   void LeaveMiss();
   int FirstTargetAbove(float y) const;
-  void ColorTargetsAround(float y);
+  int FirstTargetAfterRevive(int index) const;
+  void ColorTargetsInView();
 
   std::optional<StageColorConfig::Data> theme_;
 };

@@ -18,8 +18,6 @@ class LineStageGenerate {
   static Handle<BreakLineStageController> Generate(const SectionPlan& plan,
                                                    TimePoints& timePointConfigList, float mergeDis,
                                                    const Template& pfbPointGO, float& endY);
-  /// One strip for each pair of points.
-  static Mesh GenerateLine(std::span<const Vec2> points, float halfWidth);
   /// Draws the line through the pairs of `vertices` on `root`, fading in and out.
   static void GenerateMesh(std::vector<Vec2> vertices, Object& root);
 };

@@ -11,6 +11,7 @@ class SnakeBeatPoint final : public Component {
   static inline std::array<SpriteRef, 4> spr_endless;
   static inline SpriteRef spr_normal;
 
+  static void LoadSprites();
   void Change2Endless(bool b);
   void OnTigger() { onTriggerAction(); }
 

@@ -7,7 +7,6 @@ namespace {
 
 constexpr float kStartX = -1.4f;
 constexpr float kLeadIn = 1.5f;
-constexpr float kRoadHalfWidth = 113.5f / 96;
 /// The road fades out over its last stretch.
 constexpr float kFadeLength = 28;
 constexpr float kLineHalfWidth = 1.f / 96;

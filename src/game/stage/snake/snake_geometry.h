@@ -6,6 +6,8 @@
 
 namespace game {
 
+inline constexpr float kRoadHalfWidth = 113.5f / 96;
+
 /// The path that on-time taps take through a snake section, and the meshes along it.
 struct SnakeGeometry {
   Vec2 startPosition;

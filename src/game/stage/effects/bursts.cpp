@@ -1,0 +1,43 @@
+#include "game/stage/effects/bursts.h"
+
+#include "game/core/facade.h"
+
+namespace game {
+
+void ParkedBurst::OnCreate() {
+  for (ParticleSystem* system : Owner().GetAllInChildren<ParticleSystem>()) ps.push_back(system);
+  Park(Owner());
+  if (Facade::Exists()) Facade::Instance().onMenuSceneLoaded.Add(*this, [this] { Park(Owner()); });
+}
+
+void ParkedBurst::Play() {
+  for (const auto& system : ps) system->Play();
+}
+
+void ParkedBurst::PlayAt(Vec2 position) {
+  Owner().SetPosition(Vec3(position, 0));
+  play = true;
+  Play();
+}
+
+bool ParkedBurst::Ended(int everyFrames) {
+  if (!play || Time::FrameCount() % everyFrames != 0) return false;
+  play = std::ranges::any_of(ps, [](const auto& system) { return system->IsPlaying(); });
+  return !play;
+}
+
+void HitLineEffect::PlayEffect(Vec2 position, Color color) {
+  for (const auto& system : ps) system->startColor = color;
+  PlayAt(position);
+}
+
+void LineStageBoomEffect::PlayEffect(Vec2 position) {
+  Owner().SetPosition(Vec3(position, 0));
+  for (const auto& system : ps) system->Play();
+}
+
+void LineStageBoomEffect::Update() {
+  if (!ps.front()->IsPlaying()) Recycle();
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#include "game/stage/items/collectibles.h"
+
+#include "game/core/facade.h"
+#include "game/stage/effects/bursts.h"
+#include "game/stage/line/break_line_stage_controller.h"
+#include "game/stage/pool_manager.h"
+#include "game/stage/snake/snake_stage_controller.h"
+#include "game/stage/stage_manager.h"
+
+namespace game {
+namespace {
+
+void BurstAndHide(Object& item) {
+  Facade::Instance().poolManager->hitCrownDiamondEatPool->Allocate()->PlayEffect(item.Position());
+  item.SetActive(false);
+}
+
+}  // namespace
+
+void Diamond::OnStart() {
+  // On a road it floats above the corner marks.
+  if (dynamic_cast<SnakeStageController*>(sc.Get())) {
+    Owner().Child(0)->SetLocalPosition(Vec2(-0.008f, 0.38f));
+  }
+}
+
+void Diamond::OnUpdate() {
+  if (death || !Running()) return;
+  const Vec2 here = Owner().Position();
+  if (glm::dot(here - sc->position, here - sc->position) >= sqrR) return;
+  const auto* line = dynamic_cast<BreakLineStageController*>(sc.Get());
+  if (line && line->isMiss) return;
+  death = true;
+  Facade::Instance().OnEatDiamond(here);
+  BurstAndHide(Owner());
+}
+
+void Diamond::OnAnimPlayEnd() {
+  if (death) BurstAndHide(Owner());
+}
+
+void CrownMarker::Change(bool b) {
+  canEat = b;
+  if (sr) sr->SetSprite(Sprite::Load(b ? "spr_stageCrown" : "spr_stageCrownDisabled"));
+}
+
+void Crown::OnUpdate() {
+  if (death || !canEat || !Owner().ActiveSelf() || Facade::Instance().ClipType != ClipType::Game ||
+      sc->Owner().Position().y < Owner().Position().y) {
+    return;
+  }
+  sc->stageManager->GetCrown(*this);
+  BurstAndHide(Owner());
+  death = true;
+}
+
+void Crown::OnAnimEnd() {
+  if (death) BurstAndHide(Owner());
+}
+
+void Cup::Update() {
+  if (!sc || sc->Owner().Position().y <= Owner().Position().y) return;
+  sc->stageManager->GetCup(*this);
+  BurstAndHide(Owner());
+}
+
+}  // namespace game
