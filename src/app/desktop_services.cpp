@@ -87,6 +87,7 @@ void DesktopServices::Install(const Settings& settings) {
   services.device = MakeDevice(settings);
   services.music = std::make_shared<MusicFolder>(settings.music);
   services.offers = std::make_shared<OfferSheet>(store_);
+  services.ads = ads_ = std::make_shared<HouseAds>();
   services.analytics = analytics;
   services.cloudAnalytics = MakeSdk(settings, "cloud_analytics");
   services.attribution = MakeSdk(settings, "attribution");

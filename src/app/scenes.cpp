@@ -36,6 +36,7 @@ void BuildSetupScene() {
 
   game::CreateServiceObjects();
   Instantiate("pfb_Ads");
+  Instantiate("pfb_Ads");
 }
 
 }  // namespace

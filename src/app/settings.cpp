@@ -36,6 +36,7 @@ constexpr TextFlag<Addresses> kAddressFlags[] = {
 };
 
 constexpr TextFlag<ApplicationKeys> kKeyFlags[] = {
+    {"--ads-key", &ApplicationKeys::ads, "For the ad service"},
     {"--analytics-key", &ApplicationKeys::analytics, "For analytics"},
     {"--attribution-key", &ApplicationKeys::attribution, "For attribution"},
     {"--install-attribution-key", &ApplicationKeys::installAttribution, "For install attribution"},

@@ -36,7 +36,7 @@ void VideoPlayer::Rewind() {
 
 void VideoPlayer::Update() {
   if (!playing_) return;
-  seconds_ += Time::Delta();
+  seconds_ += Time::Delta() * speed;
   const int due = static_cast<int>(seconds_ * decoder_->FrameRate()) + 1;
   if (framesShown_ >= due) return;
   while (framesShown_ < due && decoder_->NextFrame()) ++framesShown_;

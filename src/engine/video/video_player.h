@@ -15,6 +15,7 @@ class VideoDecoder;
 class VideoPlayer final : public Component {
  public:
   bool loop = false;
+  float speed = 1;
   /// The last frame was reached, on every round of a loop.
   Signal<> onEnd;
 

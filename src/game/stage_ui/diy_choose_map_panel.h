@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/prelude.h"
+#include "game/services/event_names.h"
 
 namespace game {
 
@@ -44,7 +45,9 @@ class DIYChooseMapPanel final : public Component {
 
  private:
   void OnCreate() override;
-  void Select(LoadType chosen, const char* name, const Image& option);
+  void Select(LoadType chosen, const Image& option);
+  void ReportStage(EventNames::PushEventType event) const;
+  void ReportType(EventNames::PushEventType event) const;
   void Leave();
 };
 

@@ -26,6 +26,7 @@ class LoadStagePanel final : public Component {
   Handle<Object> quitButton, tipsLabel;
   std::vector<Handle<Object>> tips;
   /// The song that is on its way.
+  Handle<Object> song;
   Handle<Image> cover;
   Handle<Text> songName;
   Handle<kit::NightSky> sky;

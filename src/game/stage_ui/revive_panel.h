@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <string>
 
 #include "game/prelude.h"
 
@@ -34,9 +34,12 @@ class RevivePanel final : public Component {
   void Update() override;
   void PlaceSmallButton();
   void OnClickItem();
+  void OnClickAd();
   void OnClickDiamond();
   void OnClickSkip();
-  void Report(const char* payment, bool revived, const char* attempt, bool attemptOutcome) const;
+  std::string SecondsLeft() const;
+  void ReportRevive(const char* payment) const;
+  void ReportAttempt(const char* event, bool accepted) const;
 
   bool playSmallContinueAnim = false;
   float timeCount4SmallContinueAnim = 0;

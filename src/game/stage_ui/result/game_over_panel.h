@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/queue/action_queue.h"
 #include "game/prelude.h"
 #include "game/stage_ui/result/pop_button_config.h"
 
@@ -52,6 +53,9 @@ class GameOverPanel final : public Component {
   using PopButtonParam = game::PopButtonParam;
   using PopButtonGroup = game::PopButtonGroup;
   using Marks = std::array<Handle<Image>, 3>;
+
+  /// Where an offer button comes to rest, in its parent.
+  static constexpr float kOfferX = -175.35f;
 
   void Show(const RunResult& run);
   void UpdateSnow();
@@ -113,24 +117,27 @@ class GameOverPanel final : public Component {
   bool bShowDoublePanel = false;
 
  private:
-  struct Rewards;
-  class CountUp;
   enum class MainButton { Restart, Next, DoubleDiamonds, DoubleSnow };
 
   void OnCreate() override;
 
-  Rewards GrantRewards(const RunResult& run);
+  static bool IsGameSong();
+  /// Says whether the run earned snowflakes.
+  bool GrantRewards(const RunResult& run);
   void ShowFigures(const RunResult& run);
   void ShowFavourite();
-  void ChooseMainButton(const RunResult& run, const Rewards& rewards);
+  void ChooseMainButton(const RunResult& run, bool snow);
   void ShowMainButton(MainButton button);
   void ShowNext();
   void ShowOffers(const RunResult& run);
   void ShowBanner(Handle<Object> banner);
 
   void PlayShowPanelAnim(const RunResult& run);
-  void ShowProgress(float value, float target);
+  ActionStep CountUp(const RunResult& run);
+  void ShowProgress(float value);
   void OnCountedUp(const RunResult& run);
+  void PopMarks(ActionQueue::Node& after, const Marks& marks, int count) const;
+  ActionQueue::Node FadeIn(CanvasGroup& group, std::function<void()> show) const;
 
   void OnClickNext();
   void OnClickRestart(const char* source);

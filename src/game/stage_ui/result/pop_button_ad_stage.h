@@ -22,7 +22,7 @@ class PopButtonADStage final : public Component {
   Handle<Image> musicImage, loadingImage, playStateImage;
   Handle<Canvas> loadingCanvas;
   Handle<CanvasGroup> canvasGroup;
-  Handle<Button> unlockStageByAD, tryListenBtn;
+  Handle<Button> unlockStageByAD;
   Handle<AudioSource> audioSource;
   bool playing = false;
   bool loading = false;

@@ -1,0 +1,32 @@
+#include "game/stage_ui/result/offer_buttons.h"
+
+#include "game/ads/ads_const.h"
+#include "game/ads/ads_event.h"
+#include "game/core/events/event_const.h"
+#include "game/core/events/event_handler.h"
+#include "game/core/facade.h"
+#include "game/services/push_event_button.h"
+
+namespace game {
+
+void GameOverPanelPopupBtn::OnCreate() {
+  btn().onClick.Add(*this,
+                    [this] { PushEventButton::PushEvent("CLICK_207_POPUP_BTN_" + buttonName); });
+}
+
+void GameOverPanelPopupBtn::PushShow() const {
+  PushEventButton::PushEvent("SHOW_207_POPUP_BTN_" + buttonName);
+}
+
+void GameOverPanelPopupBtn::ActiveBtn() { btn().SetInteractable(true); }
+
+void GameOverPanelPopupBtn::ShowVIPPanel() { Facade::Instance().ShowVipPanel(false, 1, ""); }
+
+void PopButtonLotteryButton::ShowLotteryButon() {
+  Facade& facade = Facade::Instance();
+  if (facade.GetLotteryCount1Day() >= Facade::kSpinsPerDay) return facade.ShowLotteryPanel();
+  AdsEvent::gameOverPanelPopupBtnLottery = true;
+  EventHandler::ExecuteEvent(EventConst::ShowRewardAD, AdsConst::lottery, AdButton::ADLottery, "");
+}
+
+}  // namespace game
