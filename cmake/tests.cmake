@@ -32,6 +32,8 @@ endforeach()
 target_link_libraries(unit_tests PRIVATE packer)
 target_link_libraries(journeys PRIVATE packer kissfft::kissfft-float)
 
+add_dependencies(journeys orvanta)
+
 file(GLOB playtest CONFIGURE_DEPENDS tests/support/playtest/*.cpp)
 orvanta_rig(playtest ${playtest})
 target_link_libraries(playtest PRIVATE CLI11::CLI11)

@@ -18,8 +18,9 @@ constexpr Vec2 kTapPoint{0, -300};
 constexpr double kTouchSeconds = 0.001;
 
 State StateOf(const StageManager& stage) {
-  if (stage.waitEndAnim) return State::Finished;
-  if (!stage.stageController()) return stage.finished ? State::Finished : State::Dead;
+  const bool endless = StageManager::gameMode == GameMode::Endless;
+  if (stage.waitEndAnim || (!endless && stage.isFinish > 0)) return State::Finished;
+  if (!stage.stageController()) return State::Dead;
   if (stage.Enabled()) return State::Playing;
   return Player::Shown(kStartPanel) || Player::Shown("pfb_StartByTimeCountPanel") ? State::Ready : State::Paused;
 }

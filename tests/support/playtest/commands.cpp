@@ -118,7 +118,7 @@ void Drag(Player& player, Arguments& arguments) {
 void Network(Player& player, Arguments& arguments) {
   using enum platform::Reachability;
   player.SetNetwork(arguments.Choice<platform::Reachability>(
-      {{"none", None}, {"carrier", Carrier}, {"lan", LocalNetwork}}));
+      {{"none", None}, {"carrier", Carrier}, {"lan", LocalArea}}));
 }
 
 const std::map<std::string, Json (*)(Player&, Arguments&)> kQuestions{
