@@ -1,0 +1,90 @@
+#include "engine/render/draw_list.h"
+#include "engine/text/markup.h"
+#include "engine/window/screenshot.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+class Drawing : public support::EngineTest {
+ protected:
+  void SetUp() override {
+    camera = Object::Create("").Add<Camera>();
+    camera->Owner().SetPosition(Vec3(0, 0, -10));
+  }
+
+  static Renderer& Disc(Vec2 at, Color color) {
+    const auto paint = [color](Painter& painter, Color) { painter.FillCircle({0, 0}, 1, color); };
+    auto& disc = Object::Create("").Add<ShapeRenderer>(Rect{{-1, -1}, {1, 1}}, paint);
+    disc.Owner().SetPosition(at);
+    return disc;
+  }
+
+  /// The colour seen at a world position, as 0xBBGGRR, while the camera is at the origin.
+  static uint32_t Seen(Vec2 world) {
+    const auto picture = TakeScreenshot(0.25f);
+    const glm::ivec2 pixel = (kScreenSize / 2.f + world * Vec2(1, -1) * kPixelsPerUnit) / 4.f;
+    return picture->Row(pixel.y)[pixel.x] & 0xffffff;
+  }
+
+  Handle<Camera> camera;
+};
+
+TEST_F(Drawing, SortingOrderAndLayersDecideWhatIsSeen) {
+  Renderer& red = Disc({1, 2}, Color::Hex(0xff0000));
+  Disc({1, 2}, Color::Hex(0x00ff00));
+  EXPECT_EQ(Seen({1, 2}), 0x00ff00);
+  red.sortingOrder = 1;
+  EXPECT_EQ(Seen({1, 2}), 0x0000ff);
+  EXPECT_EQ(Seen({1, -2}), 0);
+  red.Owner().SetLayer("Hidden");
+  camera->cullingMask = LayerMask::Of({"Default"});
+  EXPECT_EQ(Seen({1, 2}), 0x00ff00);
+}
+
+TEST_F(Drawing, WhatHasLainOutOfViewIsDrawnOnceItOrTheCameraMoves) {
+  Renderer& disc = Disc({0, 50}, kWhite);
+  const auto drawn = [] {
+    DrawList list;
+    for (int frame = 0; frame < 20; ++frame) Loop::Draw(list, 1);
+    return !list.vertices.empty();
+  };
+  EXPECT_FALSE(drawn());
+  camera->Owner().SetPosition(Vec2(0, 48));
+  EXPECT_TRUE(drawn());
+  disc.Owner().SetPosition(Vec2(0, 0));
+  EXPECT_FALSE(drawn());
+}
+
+TEST_F(Drawing, ACutOffMeshEndsAtItsProgress) {
+  auto& strip = Object::Create("").Add<MeshRenderer>();
+  const Color start = kWhite.WithAlpha(0);
+  strip.SetMesh({.vertices = {{-1, -4, 0}, {1, -4, 0}, {-1, 4, 0}, {1, 4, 0}},
+                 .colors = {start, start, kWhite, kWhite},
+                 .triangles = {0, 1, 2, 1, 3, 2, 1, 2, 99}});
+  strip.material = std::make_shared<Material>(Material{Material::Shading::Cutoff, kWhite, 0.75f});
+  EXPECT_EQ(Seen({0, 1.9f}), 0);
+  EXPECT_EQ(Seen({0, 2.1f}), 0xffffff);
+}
+
+TEST_F(Drawing, EveryScriptHasItsGlyphsAndWraps) {
+  for (const char* text : {"Score 123 points", "Счёт 123 очка", "Điểm số 123 của bạn", "你的得分是123分",
+                           "スコアは123点です", "점수는 123점", "คะแนนของคุณคือ123", "نتيجتك 123 نقطة"}) {
+    const TextLayout line(text, {});
+    EXPECT_FALSE(line.HasMissingGlyphs()) << text;
+    const TextLayout wrapped(text, {}, line.Size().x * 0.8f);
+    EXPECT_EQ(wrapped.LineCount(), 2) << text;
+    EXPECT_LE(wrapped.Size().x, line.Size().x * 0.8f) << text;
+  }
+  EXPECT_TRUE(TextLayout("\U0010fffd", {}).HasMissingGlyphs());
+}
+
+TEST_F(Drawing, OnlyWellFormedColourTagsLeaveTheText) {
+  const MarkedText text("a<color=#ff0000>b</color>c</color><color=#12>");
+  EXPECT_EQ(text.plain, "abc</color><color=#12>");
+  EXPECT_EQ(text.ColorAt(1), Color::Hex(0xff0000));
+  EXPECT_FALSE(text.ColorAt(0) || text.ColorAt(2));
+}
+
+}  // namespace
+}  // namespace engine
