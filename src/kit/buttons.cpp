@@ -130,7 +130,8 @@ ButtonWidget TextButton(Node parent, const Words& words) {
 }
 
 ButtonWidget IconButton(Node parent, std::string_view icon, float size) {
-  const auto disc = Panel(parent, {.fill = kGlass, .radius = kRound, .line = kWhite.WithAlpha(0.16f)});
+  const auto disc =
+      Panel(parent, {.fill = kGlass, .radius = kRound, .line = kWhite.WithAlpha(0.16f)});
   disc.Named(icon.empty() ? "Button" : std::string(icon)).Size(size);
   RectTransform& mark = Icon(disc, icon).Fill().GetRect();
   mark.SetAnchors(Vec2(0.23f), Vec2(0.77f));
@@ -138,13 +139,17 @@ ButtonWidget IconButton(Node parent, std::string_view icon, float size) {
 }
 
 ButtonWidget CloseButton(Node parent) {
-  const auto button = IconButton(parent, icon::kClose, 88).Named("Close").At(kTopRight, -kMargin, -kMargin);
+  const auto button =
+      IconButton(parent, icon::kClose, 88).Named("Close").At(kTopRight, -kMargin, -kMargin);
   button.Icon().Tint(kMuted);
   return button.WithBackKey();
 }
 
 ButtonWidget BackButton(Node parent) {
-  return IconButton(parent, icon::kBack, 100).Named("Back").At(kTopLeft, kMargin, -44).WithBackKey();
+  return IconButton(parent, icon::kBack, 100)
+      .Named("Back")
+      .At(kTopLeft, kMargin, -44)
+      .WithBackKey();
 }
 
 ButtonWidget Pressable(Node node) {

@@ -83,9 +83,10 @@ Widget<Toggle> Checkbox(Node parent, const Words& words, bool on) {
   });
 }
 
-Widget<Toggle> IconToggle(Node parent, std::string_view offIcon, std::string_view onIcon, float size,
-                          Color onTint) {
-  const auto disc = Panel(parent, {.fill = kGlass, .radius = kRound, .line = kWhite.WithAlpha(0.16f)});
+Widget<Toggle> IconToggle(Node parent, std::string_view offIcon, std::string_view onIcon,
+                          float size, Color onTint) {
+  const auto disc =
+      Panel(parent, {.fill = kGlass, .radius = kRound, .line = kWhite.WithAlpha(0.16f)});
   const Handle<Image> mark = Icon(disc.Named("Toggle").Size(size), offIcon, size / 2);
   const SpriteRef off = mark->sprite, on = Sprite::Load(onIcon);
   return Shown(Toggleable(disc), [=](bool isOn) {
@@ -105,8 +106,10 @@ Widget<Toggle> TabsWidget::Tab(const Words& words) const {
   const auto label = Label(*this, words, kTabTextSize).OneLine().Stretch();
   Spacer(*this);
   const Handle<Text> text = label;
-  const Handle<Object> underline =
-      Panel(label, {.fill = kPrimaryPaint, .radius = kRound}).Named("Underline").Size(64, 8).At(kBottom, 0, 6);
+  const Handle<Object> underline = Panel(label, {.fill = kPrimaryPaint, .radius = kRound})
+                                       .Named("Underline")
+                                       .Size(64, 8)
+                                       .At(kBottom, 0, 6);
   underline->Add<Appear>(0.2f);
 
   const auto toggle = Toggleable(label, &**this);
@@ -137,9 +140,16 @@ Widget<InputField> TextField(Node parent, const Words& placeholder) {
   const auto well = Panel(parent, kWellStyle).Named("Field").Size(800, 100);
   const Insets inside{40, 0};
   auto& field = well.Add<InputField>();
-  field.placeholder = Label(well, placeholder, kBody, kMuted).Named("Placeholder").AlignLeft().OneLine().Fill(inside);
+  field.placeholder = Label(well, placeholder, kBody, kMuted)
+                          .Named("Placeholder")
+                          .AlignLeft()
+                          .OneLine()
+                          .Fill(inside);
   field.label = Label(well).AlignLeft().OneLine().Fill(inside);
-  field.caret = Panel(well, {.fill = kIce, .radius = kRound}).Named("Caret").Size(4, 52).Tint(kWhite.WithAlpha(0));
+  field.caret = Panel(well, {.fill = kIce, .radius = kRound})
+                    .Named("Caret")
+                    .Size(4, 52)
+                    .Tint(kWhite.WithAlpha(0));
   return Widget(field);
 }
 

@@ -33,7 +33,9 @@ Place Group(Node parent, std::string name) { return Child(parent, std::move(name
 Place Spacer(Node parent, float length) {
   const auto* group = parent.GetObject().Get<LayoutGroup>();
   const bool inRow = group && group->GetSettings().kind == LayoutGroup::Kind::Row;
-  return Child(parent, "Spacer").Size(inRow ? length : 0, inRow ? 0 : length).Grow(length > 0 ? 0 : 1);
+  return Child(parent, "Spacer")
+      .Size(inRow ? length : 0, inRow ? 0 : length)
+      .Grow(length > 0 ? 0 : 1);
 }
 
 Widget<LayoutGroup> Row(Node parent, float spacing) {
@@ -46,7 +48,10 @@ Widget<LayoutGroup> Column(Node parent, float spacing) {
 
 Widget<LayoutGroup> Grid(Node parent, int columns, Vec2 cellSize, Vec2 spacing) {
   return Arranged(parent, "Grid",
-                  {.kind = LayoutGroup::Kind::Grid, .spacing = spacing, .columns = columns, .cellSize = cellSize});
+                  {.kind = LayoutGroup::Kind::Grid,
+                   .spacing = spacing,
+                   .columns = columns,
+                   .cellSize = cellSize});
 }
 
 Widget<Box> Panel(Node parent, const BoxStyle& style) {

@@ -19,7 +19,8 @@ constexpr BoxStyle kPanelStyle{.fill = Paint::Vertical(Color::Hex(0x29236a), kPa
 /// A screen at `order`, or above the canvas that it is made in if that is no lower.
 Widget<Canvas> ScreenOnTop(Node root, int order) {
   for (const Object* above = root.GetObject().Parent(); above; above = above->Parent()) {
-    if (const auto* canvas = above->Get<Canvas>()) order = std::max(order, canvas->sortingOrder + 1);
+    if (const auto* canvas = above->Get<Canvas>())
+      order = std::max(order, canvas->sortingOrder + 1);
   }
   return Screen(root, order);
 }
@@ -71,15 +72,23 @@ HeroWidget Dialog::Hero(std::string_view sprite, Color light, float size) const 
 
 Widget<Image> Dialog::Picture(std::string_view sprite) const { return kit::Picture(*this, sprite); }
 
-ButtonWidget Dialog::PrimaryButton(const Words& words) const { return kit::PrimaryButton(BeforeButtons(*this), words); }
+ButtonWidget Dialog::PrimaryButton(const Words& words) const {
+  return kit::PrimaryButton(BeforeButtons(*this), words);
+}
 
-ButtonWidget Dialog::AdButton(const Words& words) const { return kit::AdButton(BeforeButtons(*this), words); }
+ButtonWidget Dialog::AdButton(const Words& words) const {
+  return kit::AdButton(BeforeButtons(*this), words);
+}
 
-ButtonWidget Dialog::QuietButton(const Words& words) const { return kit::QuietButton(BeforeButtons(*this), words); }
+ButtonWidget Dialog::QuietButton(const Words& words) const {
+  return kit::QuietButton(BeforeButtons(*this), words);
+}
 
 ButtonWidget Dialog::TextButton(const Words& words) const { return kit::TextButton(*this, words); }
 
-Widget<LayoutGroup> Dialog::ButtonRow() const { return Row(BeforeButtons(*this)).Named("Buttons").Stretch(); }
+Widget<LayoutGroup> Dialog::ButtonRow() const {
+  return Row(BeforeButtons(*this)).Named("Buttons").Stretch();
+}
 
 ButtonWidget Dialog::CloseButton() const { return kit::CloseButton(*this); }
 

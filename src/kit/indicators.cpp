@@ -51,10 +51,13 @@ CounterWidget Counter(Node parent, std::string_view icon) {
 }
 
 Widget<Slider> ProgressBar(Node parent, const Paint& paint) {
-  const auto track = Panel(parent, {.fill = kWell, .radius = kRound}).Named("Progress").Size(800, 44);
-  RectTransform& fill = Panel(track, {.fill = paint, .radius = kRound}).Named("Fill").Fill().GetRect();
+  const auto track =
+      Panel(parent, {.fill = kWell, .radius = kRound}).Named("Progress").Size(800, 44);
+  RectTransform& fill =
+      Panel(track, {.fill = paint, .radius = kRound}).Named("Fill").Fill().GetRect();
   // A sliver at full height would stick out of the track's round end.
-  fill.onResized.Add(fill, [&fill] { fill.drawScale = std::sqrt(Clamp01(fill.Width() / fill.Height())); });
+  fill.onResized.Add(
+      fill, [&fill] { fill.drawScale = std::sqrt(Clamp01(fill.Width() / fill.Height())); });
   auto& slider = track.Add<Slider>();
   slider.fill = fill;
   slider.SetValueWithoutNotify(0);
@@ -69,7 +72,8 @@ Widget<Image> ProgressRing(Node parent, float size, Color color) {
 }
 
 Widget<Box> RedDot(Node parent) {
-  const auto dot = Panel(parent, {.fill = kRose, .radius = kRound, .glow = kRose.WithAlpha(0.6f), .glowSpread = 12});
+  const auto dot = Panel(
+      parent, {.fill = kRose, .radius = kRound, .glow = kRose.WithAlpha(0.6f), .glowSpread = 12});
   dot.Add<Appear>(0.2f);
   return dot.Named("RedDot").Size(28).CentreAt(kTopRight, -17, -17);
 }
@@ -87,7 +91,8 @@ void RewardTile::SetState(State state) {
   tick->SetActive(state == State::Claimed);
 }
 
-Widget<RewardTile> Tile(Node parent, const Words& caption, std::string_view icon, const Words& amount) {
+Widget<RewardTile> Tile(Node parent, const Words& caption, std::string_view icon,
+                        const Words& amount) {
   const auto card = Card(parent).Named("Tile").Size(195, 276);
   auto& tile = card.Add<RewardTile>();
   tile.card = card;

@@ -25,7 +25,8 @@ BadgeWidget Badge(Node parent, const Words& words, const Paint& fill, Color ink,
   return BadgeWidget(*pill);
 }
 
-AmountWidget Amount(Node parent, std::string_view icon, const Words& words, float size, Color color) {
+AmountWidget Amount(Node parent, std::string_view icon, const Words& words, float size,
+                    Color color) {
   const auto row = Row(parent, size * 0.3f).Named("Amount");
   Icon(row, icon, size * 1.2f);
   Label(row, words, size, color).Named("Text").OneLine();

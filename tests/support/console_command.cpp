@@ -3,6 +3,8 @@
 namespace support {
 
 // TODO: comes with the console.
-Outcome RunConsoleCommand(Player&, const std::string&) { return testing::AssertionFailure() << "no console"; }
+Outcome RunConsoleCommand(Player&, const std::string&) {
+  return testing::AssertionFailure() << "no console";
+}
 
 }  // namespace support

@@ -23,7 +23,8 @@ PlayerOptions PlayerOptions::In(const TempFolder& folder) {
 Player::Player(PlayerOptions options) : machine_(options.fps, options.audioRate) {
   if (options.settings.data.empty()) options.settings.data = ownFolder_.emplace().Path();
   Random::Seed(options.seed);
-  DateTime::SetSource([this, start = options.now] { return start.AddSeconds(machine_.Now() + skipped_); });
+  DateTime::SetSource(
+      [this, start = options.now] { return start.AddSeconds(machine_.Now() + skipped_); });
   logSubscription_ = Log::Subscribe([this](Log::Level level, std::string_view line) {
     const std::scoped_lock lock(errorsMutex_);
     if (level == Log::Level::Error) errors_.emplace_back(line);
@@ -32,9 +33,10 @@ Player::Player(PlayerOptions options) : machine_(options.fps, options.audioRate)
   auto services = app::DesktopServices::Start(options.settings);
   if (!services) throw std::runtime_error(services.Reason());
   services_ = *std::move(services);
-  services_->onEvent.Add(*this, [this](const std::string& name, const platform::EventParams& params) {
-    events_.push_back({name, params});
-  });
+  services_->onEvent.Add(*this,
+                         [this](const std::string& name, const platform::EventParams& params) {
+                           events_.push_back({name, params});
+                         });
 }
 
 Player::~Player() {
@@ -43,7 +45,8 @@ Player::~Player() {
   DateTime::SetSource({});
   if (!testing::UnitTest::GetInstance()->current_test_info()) return;
   const auto errors = TakeErrors();
-  if (!errors.empty()) ADD_FAILURE() << errors.size() << " error lines; the first: " << errors.front();
+  if (!errors.empty())
+    ADD_FAILURE() << errors.size() << " error lines; the first: " << errors.front();
 }
 
 void Player::SkipFirstRun() {
@@ -80,7 +83,8 @@ Outcome Player::Menu() {
 }
 
 Outcome Player::Until(std::string_view name, double seconds) {
-  if (WaitFor([name] { return Shown(name) != nullptr; }, seconds)) return testing::AssertionSuccess();
+  if (WaitFor([name] { return Shown(name) != nullptr; }, seconds))
+    return testing::AssertionSuccess();
   return testing::AssertionFailure() << name << " did not appear";
 }
 
@@ -140,7 +144,8 @@ void Player::Drag(Vec2 from, Vec2 to, double seconds) {
   Send({.kind = Kind::Press, .position = ToEngine(from)});
   const int moves = std::max(static_cast<int>(seconds / machine_.FrameSeconds()), 2);
   for (int move = 1; move <= moves; ++move) {
-    Send({.kind = Kind::Move, .position = ToEngine(Lerp(from, to, static_cast<float>(move) / moves))});
+    Send({.kind = Kind::Move,
+          .position = ToEngine(Lerp(from, to, static_cast<float>(move) / moves))});
   }
   Send({.kind = Kind::Release, .position = ToEngine(to)});
 }
@@ -178,8 +183,10 @@ Outcome Player::SetAds(std::string_view supply) {
   using Supply = platform::HouseAds::Supply;
   const std::map<std::string_view, Supply> supplies{
       {"ready", Supply::Ready}, {"none", Supply::None}, {"fail", Supply::Fail}};
-  if (!supplies.contains(supply)) return testing::AssertionFailure() << "expected ready, none or fail";
-  dynamic_cast<platform::HouseAds&>(*platform::Services::Current().ads).supply = supplies.at(supply);
+  if (!supplies.contains(supply))
+    return testing::AssertionFailure() << "expected ready, none or fail";
+  dynamic_cast<platform::HouseAds&>(*platform::Services::Current().ads).supply =
+      supplies.at(supply);
   return testing::AssertionSuccess();
 }
 

@@ -16,7 +16,8 @@ constexpr double kNetworkPatience = 0.002;
 
 }  // namespace
 
-SimulatedMachine::SimulatedMachine(double fps, double audioRate) : fps_(fps), audioRate_(audioRate) {}
+SimulatedMachine::SimulatedMachine(double fps, double audioRate)
+    : fps_(fps), audioRate_(audioRate) {}
 
 void SimulatedMachine::Frame() {
   Job::WaitForAll(Job::Kind::Compute, kComputePatience);

@@ -22,7 +22,8 @@ State StateOf(const StageManager& stage) {
   if (stage.waitEndAnim || (!endless && stage.isFinish > 0)) return State::Finished;
   if (!stage.stageController()) return State::Dead;
   if (stage.Enabled()) return State::Playing;
-  return Player::Shown(kStartPanel) || Player::Shown("pfb_StartByTimeCountPanel") ? State::Ready : State::Paused;
+  return Player::Shown(kStartPanel) || Player::Shown("pfb_StartByTimeCountPanel") ? State::Ready
+                                                                                  : State::Paused;
 }
 
 bool InPlay() {
@@ -98,7 +99,8 @@ Outcome LoadStage(Player& player, int id, LoadType type, GameMode mode) {
 
   facade.ClipType = id < 0 ? ClipType::DIY : ClipType::Game;
   facade.Menu2StageScene(id, "PLAY", type, mode, id < 0, false);
-  player.WaitFor([&] { return Player::Shown(kStartPanel) || facade.gameState != Facade::GameState::Play; });
+  player.WaitFor(
+      [&] { return Player::Shown(kStartPanel) || facade.gameState != Facade::GameState::Play; });
   if (!Player::Shown(kStartPanel)) return testing::AssertionFailure() << "the stage did not load";
   return testing::AssertionSuccess();
 }

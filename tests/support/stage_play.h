@@ -24,7 +24,8 @@ struct StageReport {
 /// None outside a stage.
 std::optional<StageReport> ReportStage();
 
-/// Loads a stage, and closes any pop-up or guide in the way. The stage then waits for its first tap.
+/// Loads a stage, and closes any pop-up or guide in the way. The stage then waits for its first
+/// tap.
 Outcome LoadStage(Player& player, int id, game::LoadType type, game::GameMode mode);
 /// The same, and taps to start. Returns once the stage clock runs.
 Outcome PlayStage(Player& player, int id, game::LoadType type,

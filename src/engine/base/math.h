@@ -67,7 +67,9 @@ struct Rect {
   float Height() const { return max.y - min.y; }
   Vec2 Centre() const { return (min + max) / 2.f; }
   bool Empty() const { return !(min.x < max.x && min.y < max.y); }
-  bool Contains(Vec2 p) const { return min.x <= p.x && p.x <= max.x && min.y <= p.y && p.y <= max.y; }
+  bool Contains(Vec2 p) const {
+    return min.x <= p.x && p.x <= max.x && min.y <= p.y && p.y <= max.y;
+  }
   bool Overlaps(const Rect& r) const {
     return min.x <= r.max.x && r.min.x <= max.x && min.y <= r.max.y && r.min.y <= max.y;
   }

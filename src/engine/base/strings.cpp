@@ -100,7 +100,8 @@ std::string EncodeUtf8(std::u32string_view text) {
     const int extra = code < 0x80 ? 0 : code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
     constexpr unsigned kLead[] = {0, 0xc0, 0xe0, 0xf0};
     encoded += static_cast<char>(kLead[extra] | code >> 6 * extra);
-    for (int i = extra - 1; i >= 0; --i) encoded += static_cast<char>(0x80 | (code >> 6 * i & 0x3f));
+    for (int i = extra - 1; i >= 0; --i)
+      encoded += static_cast<char>(0x80 | (code >> 6 * i & 0x3f));
   }
   return encoded;
 }

@@ -101,7 +101,8 @@ void CanvasStack::Collect(Object& object, ShownObject shown) {
   for (int i = 0; i < object.ChildCount(); ++i) {
     Object& child = *object.Child(i);
     const auto* canvas = child.Get<Canvas>();
-    if (!child.ActiveSelf() || (canvas && (!canvas->Enabled() || canvas->overrideSorting))) continue;
+    if (!child.ActiveSelf() || (canvas && (!canvas->Enabled() || canvas->overrideSorting)))
+      continue;
     Collect(child, shown);
   }
 }

@@ -118,7 +118,9 @@ Vec2 LayoutGroup::MeasureLine(Vec2 room, glm::bvec2 fit) {
   const auto spare = [&] { return room[along] - (LineExtent()[along] - grown); };
 
   if (spare() < -0.5f) {
-    const auto yields = [&](const RectTransform* item) { return Fits(*item, along) && !grows(item); };
+    const auto yields = [&](const RectTransform* item) {
+      return Fits(*item, along) && !grows(item);
+    };
     std::vector<float> lengths;
     for (RectTransform* item : items_) {
       if (yields(item)) lengths.push_back(item->Size()[along]);

@@ -127,7 +127,8 @@ Rect ScrollView::Travel() const {
                           ? view.LocalRect()
                           : object.Parent()->ToWorld().Inverse().Bounds(view.WorldRect());
   const Vec2 anchorPoint = Vec2(object.LocalPosition()) - content->AnchoredPosition();
-  const Rect resting = Affine::From(anchorPoint, 0, object.LocalScale()).Bounds(content->LocalRect());
+  const Rect resting =
+      Affine::From(anchorPoint, 0, object.LocalScale()).Bounds(content->LocalRect());
   const Vec2 overflow = glm::max(resting.Size() - window.Size(), 0.f);
   // Whole pixels, so that rounding errors cannot keep the ends moving.
   const Vec2 start = glm::round(Vec2(window.min.x - resting.min.x, window.max.y - resting.max.y));

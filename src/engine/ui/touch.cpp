@@ -84,15 +84,16 @@ void Touch::Release(Vec2 position) {
   Move(position);
   const Handle<Control> control = dragged_ ? nullptr : held_;
   const bool placed = static_cast<bool>(origin_);
-  const bool clicked =
-      control && (placed ? control == CanvasStack().ControlAt(position) : Ui::IsShown(control->Owner()));
+  const bool clicked = control && (placed ? control == CanvasStack().ControlAt(position)
+                                          : Ui::IsShown(control->Owner()));
   Cancel();
   if (clicked && control) control->Click();
 }
 
 void Touch::Cancel() {
   origin_ = nullptr;
-  if (const auto dragged = std::exchange(dragged_, nullptr)) AsDraggable(*dragged).EndDrag(pointer_);
+  if (const auto dragged = std::exchange(dragged_, nullptr))
+    AsDraggable(*dragged).EndDrag(pointer_);
   LetGo();
 }
 

@@ -142,7 +142,8 @@ std::vector<ShownText> Ui::Texts() {
     const Rect world = shown.object->ToWorld().Bounds(text->DrawnRect());
     const Rect rect{world.min * kPixelsPerUnit, world.max * kPixelsPerUnit};
     if (rect.Intersection(shown.clip).Empty()) continue;
-    texts.push_back({shown.object, text->GetText(), rect, text->Clipped(), text->HasMissingGlyphs()});
+    texts.push_back(
+        {shown.object, text->GetText(), rect, text->Clipped(), text->HasMissingGlyphs()});
   }
   return texts;
 }

@@ -62,7 +62,8 @@ void DrawTree(Painter& painter, const Object& object, Effects effects) {
     const Object& child = *object.Child(i);
     if (!child.ActiveSelf()) continue;
     const auto* canvas = child.Get<Canvas>();
-    if (!canvas || (canvas->Enabled() && !canvas->overrideSorting)) DrawTree(painter, child, effects);
+    if (!canvas || (canvas->Enabled() && !canvas->overrideSorting))
+      DrawTree(painter, child, effects);
   }
   if (masks) painter.PopClip();
 }

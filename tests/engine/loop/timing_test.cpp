@@ -114,7 +114,8 @@ TEST_F(Timing, SoundFallsOnTheSampleThatTheStepNames) {
   source.Resume();
   frames(250);
   const std::vector expected{1.71, 2.51, 3.31};
-  EXPECT_THAT(Clicks(machine.StopRecording()), testing::Pointwise(testing::DoubleNear(1e-4), expected));
+  EXPECT_THAT(Clicks(machine.StopRecording()),
+              testing::Pointwise(testing::DoubleNear(1e-4), expected));
   EXPECT_FALSE(source.IsPlaying());
 }
 
@@ -132,7 +133,8 @@ TEST_F(Timing, ASongLoopsWithoutAGapAndASeekPastItsEndIsSilence) {
   source.SetPosition(1e9f);
   Play(machine, 2);
   const std::vector expected{0.5, 1.5, 2.5};
-  EXPECT_THAT(Clicks(machine.StopRecording()), testing::Pointwise(testing::DoubleNear(1e-4), expected));
+  EXPECT_THAT(Clicks(machine.StopRecording()),
+              testing::Pointwise(testing::DoubleNear(1e-4), expected));
 }
 
 }  // namespace

@@ -68,8 +68,9 @@ TEST_F(Drawing, ACutOffMeshEndsAtItsProgress) {
 }
 
 TEST_F(Drawing, EveryScriptHasItsGlyphsAndWraps) {
-  for (const char* text : {"Score 123 points", "Счёт 123 очка", "Điểm số 123 của bạn", "你的得分是123分",
-                           "スコアは123点です", "점수는 123점", "คะแนนของคุณคือ123", "نتيجتك 123 نقطة"}) {
+  for (const char* text :
+       {"Score 123 points", "Счёт 123 очка", "Điểm số 123 của bạn", "你的得分是123分",
+        "スコアは123点です", "점수는 123점", "คะแนนของคุณคือ123", "نتيجتك 123 نقطة"}) {
     const TextLayout line(text, {});
     EXPECT_FALSE(line.HasMissingGlyphs()) << text;
     const TextLayout wrapped(text, {}, line.Size().x * 0.8f);

@@ -132,7 +132,8 @@ TEST_F(Scene, AHeldLoadWaitsAndSparesWhatIsKept) {
   const Handle<Object> old = Object::Create(""), kept = Object::Create("");
   kept->KeepAcrossScenes();
   const auto load = Scenes::LoadHeld("Next");
-  Scenes::onLoaded.Add(*kept, [&](const std::string&) { trace += load->done ? "late " : "loaded "; });
+  Scenes::onLoaded.Add(*kept,
+                       [&](const std::string&) { trace += load->done ? "late " : "loaded "; });
   Steps(3);
   EXPECT_EQ(load->progress, 0.9f);
   EXPECT_TRUE(old);

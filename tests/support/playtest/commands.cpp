@@ -26,9 +26,11 @@ Json RectJson(const Rect& rect) {
 }
 
 Json Screen(Player&, Arguments&) {
-  Json answer{{"scene", Scenes::ActiveName()}, {"controls", Json::array()}, {"texts", Json::array()}};
+  Json answer{
+      {"scene", Scenes::ActiveName()}, {"controls", Json::array()}, {"texts", Json::array()}};
   for (const auto& control : Ui::Controls()) {
-    answer["controls"].push_back({{"path", control.object->FullPath()}, {"rect", RectJson(control.rect)}});
+    answer["controls"].push_back(
+        {{"path", control.object->FullPath()}, {"rect", RectJson(control.rect)}});
   }
   for (const auto& shown : Ui::Texts()) {
     answer["texts"].push_back({{"path", shown.object->FullPath()},
@@ -81,7 +83,8 @@ Json Import(Player& player, Arguments& arguments) {
 
 Json Get(Player& player, Arguments& arguments) {
   const auto value = player.Store().Find(arguments.Rest());
-  return {{"value", value ? std::visit([](const auto& held) { return Json(held); }, *value) : Json()}};
+  return {
+      {"value", value ? std::visit([](const auto& held) { return Json(held); }, *value) : Json()}};
 }
 
 Json TakeLog(Player& player, Arguments&) {
@@ -106,7 +109,8 @@ void Play(Player& player, Arguments& arguments) {
   const int id = arguments.Integer();
   const auto type = arguments.Choice<LoadType>(
       {{"line", LoadType::Line}, {"snake", LoadType::Snake}, {"mix", LoadType::Mix}});
-  const auto mode = arguments.Choice<GameMode>({{"normal", GameMode::Normal}, {"endless", GameMode::Endless}});
+  const auto mode =
+      arguments.Choice<GameMode>({{"normal", GameMode::Normal}, {"endless", GameMode::Endless}});
   Require(PlayStage(player, id, type, mode));
 }
 
@@ -135,7 +139,8 @@ const std::map<std::string, void (*)(Player&, Arguments&)> kActions{
     {"drag", Drag},
     {"back", [](Player& p, Arguments&) { p.Back(); }},
     {"type", [](Player& p, Arguments& a) { p.Type(a.Rest()); }},
-    {"focus", [](Player& p, Arguments& a) { p.Focus(a.Choice<bool>({{"on", true}, {"off", false}})); }},
+    {"focus",
+     [](Player& p, Arguments& a) { p.Focus(a.Choice<bool>({{"on", true}, {"off", false}})); }},
     {"network", Network},
     {"ads", [](Player& p, Arguments& a) { Require(p.SetAds(a.Word())); }},
     {"skip", [](Player& p, Arguments& a) { p.Skip(a.Number()); }},

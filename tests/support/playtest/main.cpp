@@ -11,7 +11,8 @@ void AddRigFlags(CLI::App& commandLine, support::PlayerOptions& options) {
       "--now",
       [&](const std::string& text) {
         const auto now = engine::DateTime::Parse(text);
-        if (!now) throw CLI::ValidationError("--now", "expected a time such as 2026-03-02T10:00:00");
+        if (!now)
+          throw CLI::ValidationError("--now", "expected a time such as 2026-03-02T10:00:00");
         options.now = *now;
       },
       "The local wall clock at the start");
