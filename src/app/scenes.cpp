@@ -2,7 +2,7 @@
 
 #include "game/core/facade.h"
 #include "game/core/scene_names.h"
-#include "game/localization/localization_text_v2.h"
+#include "game/localization/localization_text.h"
 #include "game/services/service_objects.h"
 
 namespace app {
@@ -12,9 +12,7 @@ using namespace engine;
 using game::Facade;
 
 void InstallKitHooks() {
-  kit::Hooks::bindText = [](Text& text, const std::string& key) {
-    game::LocalizationTextV2::Bind(text, key);
-  };
+  kit::Hooks::bindText = game::LocalizeLabel;
   kit::Hooks::playClick = [] { Facade::Instance().PlaySound(AudioClip::Load("Click")); };
 }
 

@@ -168,6 +168,8 @@ const std::vector<Rule> kGetIconX = {{{Arabic, Russian}, -164},
 
 }  // namespace
 
+bool HasTunedSize(std::string_view key) { return key == "Loading" || kSizes.contains(key); }
+
 KeyTuning TuneKey(const TuningInput& input) {
   const std::string_view key = input.key;
   const bool tight = input.language == English && !kEnglishParagraphs.contains(key);

@@ -32,6 +32,9 @@ struct KeyTuning {
   std::optional<float> iconX;
 };
 
+/// Whether the key has a size of its own in some language.
+bool HasTunedSize(std::string_view key);
+
 KeyTuning TuneKey(const TuningInput& input);
 
 }  // namespace game

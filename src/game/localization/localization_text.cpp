@@ -3,6 +3,7 @@
 #include "game/core/facade.h"
 #include "game/economy/festival/countdown.h"
 #include "game/localization/key_tuning.h"
+#include "game/localization/localization_text_v2.h"
 
 namespace game {
 namespace {
@@ -18,7 +19,25 @@ void Move(Object& object, std::optional<float> x, std::optional<float> y) {
 
 }  // namespace
 
+void LocalizeLabel(Text& text, const std::string& key) {
+  if (!HasTunedSize(key) || text.Owner().Get<LocalizationTextV2>()) {
+    LocalizationTextV2::Bind(text, key);
+    return;
+  }
+  auto& tuned = text.Owner().GetOrAdd<LocalizationText>();
+  tuned.key = key;
+  tuned.UpdateText();
+}
+
 void LocalizationText::OnCreate() { textComponent = Owner().GetOrAdd<Text>(); }
+
+void LocalizationText::Retire() {
+  SetEnabled(false);
+  SimpleLocalization::RemoveListener(*this);
+  if (defaultFontSize == 0) return;
+  textComponent->SetFontSize(static_cast<float>(defaultFontSize));
+  textComponent->SetLineSpacing(1);
+}
 
 void LocalizationText::Initialize() {
   defaultRectSize = textComponent->GetRect().SizeDelta();

@@ -37,6 +37,8 @@ class LocalizationText final : public LocalizationComponent {
   void OnLanguageChange(SystemLanguage language) override;
   /// Sets only the text, as soon as the tables are loaded.
   void UpdateText();
+  /// Leaves the text, at its first size, to another component.
+  void Retire();
   static float CalculateLengthOfText(std::string_view message, const Text& text);
 
  private:
@@ -52,5 +54,8 @@ class LocalizationText final : public LocalizationComponent {
   float spacerX_ = 0;
   TaskHandle waitUpdate;
 };
+
+/// Makes a label follow a key, through whichever of the two text components suits the key.
+void LocalizeLabel(Text& text, const std::string& key);
 
 }  // namespace game

@@ -6,8 +6,7 @@
 
 namespace game {
 
-/// A UI text that follows the language through its configs and expands. Every kit label that was
-/// made from a key has one, with a `LocalizationOverrideExpandText` beside it.
+/// A UI text that follows the language through its configs and expands.
 class LocalizationTextV2 final : public LocalizationComponent,
                                  public ILocalizationTextOverrideAble {
  public:

@@ -18,12 +18,10 @@ const RegisteredTemplate kTemplate("SimpleLocalization", [](Object& root) {
   for (const SystemLanguage language : SupportedLanguages()) {
     if (language != English && language != Thai) others.fontInfoList.push_back({text, language});
   }
-  // The display font has a name of its own, since a label's font is what marks it as one.
-  const Font display{"Quicksand,Noto Sans"};
-  root.Add<SimpleLocalization>().fontChannelList = {{{{text, English}}},
-                                                    others,
-                                                    {{{display, English}}},
-                                                    {{{Font{"Quicksand,Noto Sans Thai"}, Thai}}}};
+  // Display texts are the ones that stay bold in every language, which is all of the kit's.
+  const Font thai{"Quicksand,Noto Sans Thai"};
+  root.Add<SimpleLocalization>().fontChannelList = {
+      {{{text, English}}}, others, {{{text, English}}}, {{{thai, Thai}}}};
 });
 
 }  // namespace
