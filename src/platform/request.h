@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
-#include <optional>
 
+#include "engine/base/game_time.h"
 #include "engine/base/result.h"
 #include "engine/task/job.h"
+#include "engine/task/task.h"
 
 namespace platform {
 
@@ -25,6 +27,20 @@ class Request {
         job_([answer = answer_, work](std::stop_token stop) { *answer = work(stop); }, kind) {}
 
   bool Done() const { return job_.Done(); }
+  /// Asks the work to end early. It is done when it has.
+  void Abort() { job_.RequestStop(); }
+
+  /// Waits for at most that much game time, and says whether the answer came. It always takes a
+  /// step, so that the game runs the same however fast a thread is.
+  engine::Async<bool> Within(float seconds) const {
+    const double deadline = engine::Time::Exact() + seconds;
+    do {
+      co_await engine::NextFrame();
+    } while (!Done() && engine::Time::Exact() < deadline);
+    co_return Done();
+  }
+  engine::Async<bool> Wait() const { return Within(std::numeric_limits<float>::infinity()); }
+
   /// Only once it is done.
   engine::Result<T>& Outcome() const { return *answer_; }
 

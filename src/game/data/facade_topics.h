@@ -2,7 +2,7 @@
 
 #include "game/prelude.h"
 
-#include "game/data/save_merging.h"
+#include "game/data/cloud_save/save_merging.h"
 
 namespace game {
 

@@ -13,6 +13,7 @@ namespace game {
 
 class PlayerData;
 class StageConfig;
+struct ConfigTable;
 struct Stage;
 
 /// Owns every file that comes from the cloud file store: the configuration tables, song archives,
@@ -34,7 +35,7 @@ class KTRResourceManager final : public Component {
   static Path diyStagePath() { return rootPath() / "DIYClip"; }
 
   /// Starts loading the configuration tables. Called once.
-  void LoadAsyn(PlayerData& playerData);
+  void LoadAsyn(PlayerData& profile);
   bool isLoading() const { return loadCount != 0; }
 
   static SpriteRef GetSprite(const std::string& key);
@@ -83,6 +84,9 @@ class KTRResourceManager final : public Component {
 
  private:
   void OnCreate() override;
+  bool CloudReachable() const;
+  /// A stage has the frames to itself.
+  static WaitUntil OutsideStage();
 
   Task TaskGetStorageReference();
   Task TaskGetStageConfig();
@@ -90,12 +94,14 @@ class KTRResourceManager final : public Component {
   Task TaskGetLotteryConfig();
   Task TaskGetLotteryDayCycleConfig();
   Task DownloadLeaderboardConfig();
-  Async<bool> LoadTable(struct ConfigTable table);
+  Async<bool> LoadTable(ConfigTable table, TextCallback use);
 
   Task TaskLoadClipAsyn(std::string assetName, std::string clipRequsetTrigger, bool diy);
   Async<bool> TaskDownloadClip(std::string assetName, std::string clipRequsetTrigger);
   void FinishClipLoad(const std::string& assetName, AudioClipRef clip, bool diy);
   void FailClipLoad(const std::string& assetName, const std::string& message);
+  Async<Result<AudioClipRef>> FetchClip(std::string assetName);
+  LoadActionGroup Listeners(const std::string& assetName) const;
   LoadActionGroup Release(const std::string& assetName);
   void RelayClipLoad(int id, const std::string& assetName, LoadActionMode mode,
                      const std::string& trigger);

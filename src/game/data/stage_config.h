@@ -46,8 +46,11 @@ class StageConfig : public Tracked {
 
  private:
   Stage& Adopt(const Stage& row);
-  void ApplyProfile(Stage& stage, std::string_view unlockCode);
-  void UnlockByCrownsAndPreload();
+  void ReadUnlocked(Stage& stage);
+  void ReadResults(Stage& stage);
+  /// Gives the highest level that crowns have opened.
+  int UnlockByCrowns();
+  void QueuePreloads(int reachedLevel);
   void ReadHotStages(const std::vector<int>& ids);
   void ReserveDIYID();
   void ReadFavourites();

@@ -10,8 +10,8 @@ namespace game {
 struct StageTable {
   struct Row {
     Stage stage;
-    /// As written: the festival's code and unknown codes mean more than `Stage::unlockType` tells.
-    std::string unlockCode;
+    /// A row with any other code unlocks by crowns alone, whatever the profile has stored.
+    bool knownUnlockCode = true;
   };
 
   std::string version;
@@ -24,5 +24,10 @@ struct StageTable {
 
 /// `language` is the display language's name, which may have daily hot stages of its own.
 Result<StageTable> ParseStageTable(std::string_view text, std::string_view language);
+
+/// Spreads the VIP stages through the list, each after a stage that is for sale. The first has a
+/// fixed place, except at the game's first opening. One that finds no place stays out.
+void PlaceVipStages(std::vector<Handle<Stage>>& list, const std::vector<Handle<Stage>>& vipStages,
+                    bool firstOpening);
 
 }  // namespace game

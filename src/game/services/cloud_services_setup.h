@@ -15,6 +15,8 @@ class CloudServicesSetup final : public Component {
  public:
   /// The name of the object in which the backend runs.
   static constexpr std::string_view kServicesObject = "CloudServices";
+  /// What analytics are told of a download that never began.
+  static constexpr const char* kFailedText = "the cloud services failed to start";
 
   /// Logs an error when there is none.
   static Handle<CloudServicesSetup> Instance();

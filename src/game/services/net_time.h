@@ -19,8 +19,6 @@ class NetTime final : public Component {
   Signal<bool, bool> onRequestFinish;
 
  private:
-  void OnCreate() override;
-
   static inline Handle<NetTime> ins;
 };
 

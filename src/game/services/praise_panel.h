@@ -2,10 +2,6 @@
 
 #include "game/prelude.h"
 
-namespace engine {
-class Canvas;
-}
-
 namespace game {
 
 /// Asks the player to rate the game: "pfb_PraisePanel".

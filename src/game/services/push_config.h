@@ -2,25 +2,12 @@
 
 #include "game/prelude.h"
 
+#include "game/localization/system_language.h"
+
 namespace game {
 
-enum class PushLanguage {
-  Arabic,
-  ChineseSimplified,
-  ChineseTraditional,
-  English,
-  French,
-  German,
-  Indonesian,
-  Italian,
-  Japanese,
-  Korean,
-  Portuguese,
-  Russian,
-  Spanish,
-  Thai,
-  Vietnamese
-};
+/// The table numbers its sections as the languages are numbered.
+using PushLanguage = SystemLanguage;
 
 /// One day's festival reminders in one language.
 struct Push {
@@ -33,7 +20,7 @@ struct Push {
 };
 
 /// The table of the festival reminders' texts.
-class PushConfig : public Tracked {
+class PushConfig {
  public:
   /// Whatever makes no sense is left out.
   explicit PushConfig(std::string_view dataText);

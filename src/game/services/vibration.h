@@ -31,7 +31,8 @@ class Vibration {
   static inline std::function<bool()> enabled;
 
  private:
-  static bool Ready();
+  /// Ends a running pattern. False while vibration is switched off.
+  static bool TakeOver();
 
   static inline Handle<VibrationBehaviour> vb;
   static inline TaskHandle pattern_;

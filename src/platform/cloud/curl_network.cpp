@@ -15,10 +15,6 @@ namespace {
 constexpr long kPartialContent = 206;
 constexpr double kSecondsBetweenLooks = 1;
 
-Job::Kind KindOf(const std::string& url) {
-  return IsWebAddress(url) ? Job::Kind::Network : Job::Kind::Compute;
-}
-
 bool IsOnThisMachine(const std::string& url) {
   if (!IsWebAddress(url)) return true;
   const std::string authority = Split(url, "/").at(2);
@@ -97,6 +93,12 @@ Reachability CurlNetwork::Reach() const {
   return lastReach_;
 }
 
+template <class T>
+Request<T> CurlNetwork::Send(const std::string& url, typename Request<T>::Work work) const {
+  if (!Online()) return Request<T>(Result<T>(Failure{"there is no network"}));
+  return Request<T>(std::move(work), IsWebAddress(url) ? Job::Kind::Network : Job::Kind::Compute);
+}
+
 Request<std::string> CurlNetwork::Probe(const std::string& url) {
   const auto work = [url, protocols = protocols_](std::stop_token stop) -> Result<std::string> {
     CurlTransfer transfer(url, protocols);
@@ -106,7 +108,7 @@ Request<std::string> CurlNetwork::Probe(const std::string& url) {
     if (!outcome && !serverOnlyGets) return Failure{outcome.Reason()};
     return url;
   };
-  return Request<std::string>(work, KindOf(url));
+  return Send<std::string>(url, work);
 }
 
 Request<std::string> CurlNetwork::Fetch(const std::string& url, int64_t maxBytes) {
@@ -121,7 +123,7 @@ Request<std::string> CurlNetwork::Fetch(const std::string& url, int64_t maxBytes
     if (!outcome) return Failure{outcome.Reason()};
     return bytes;
   };
-  return Request<std::string>(work, KindOf(url));
+  return Send<std::string>(url, work);
 }
 
 Request<> CurlNetwork::Download(const std::string& url, int64_t offset,
@@ -130,7 +132,7 @@ Request<> CurlNetwork::Download(const std::string& url, int64_t offset,
     CurlTransfer transfer(url, protocols);
     return Stream(transfer, offset, *sink, stop);
   };
-  return Request<>(work, KindOf(url));
+  return Send<std::monostate>(url, work);
 }
 
 }  // namespace platform

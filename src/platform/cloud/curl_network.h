@@ -25,6 +25,9 @@ class CurlNetwork final : public Network {
                      std::shared_ptr<DownloadSink> sink) override;
 
  private:
+  template <class T>
+  Request<T> Send(const std::string& url, typename Request<T>::Work work) const;
+
   std::string protocols_;
   std::optional<Reachability> fixedReach_;
   engine::SteadyClock clock_;

@@ -69,7 +69,7 @@ bool DesktopDevice::OpenPage(const std::string& url) {
 void DesktopDevice::CreateShortcut() {
   if (applicationsFolder_.empty()) return;
   const std::string entry =
-      DesktopEntry(ProgramFolder() / "orvanta", Assets::Folder() / "sprites/app_icon.png");
+      DesktopEntry(ProgramFolder() / "orvanta", Assets::Folder() / "sprites/logo_mark.png");
   if (const Result<> written = WriteFile(applicationsFolder_ / "orvanta.desktop", entry);
       !written) {
     Log::Warning("No shortcut was made: {}", written.Reason());

@@ -82,6 +82,8 @@ void LocalCrashReporter::Start(const std::string& /*key*/) { started_ = true; }
 
 void LocalCrashReporter::CatchCrashes(const Path& folder) {
   if (!started_) return;
+  std::error_code ignored;
+  create_directories(folder, ignored);
   const int earlier =
       std::exchange(crash.folder, open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (earlier >= 0) close(earlier);

@@ -5,7 +5,10 @@
 namespace game {
 
 /// A cloud-save text, cut into keys and values.
-using SaveMap = std::map<std::string, std::string>;
+using SaveMap = OrderedMap<std::string, std::string>;
+
+/// A line without a tab is skipped. Of two lines with one key, the later wins.
+SaveMap SplitSaveText(std::string_view text);
 
 /// The Facade's part in restoring a cloud save.
 class SaveMerging {

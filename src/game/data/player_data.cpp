@@ -1,0 +1,83 @@
+#include "game/data/player_data.h"
+
+#include "game/core/facade.h"
+#include "game/data/stage_config.h"
+#include "game/economy/skins/skin_config.h"
+#include "platform/services.h"
+
+namespace game {
+namespace {
+
+platform::KeyValueStore& Store() { return *platform::Services::Current().store; }
+
+int ReadEntry(OrderedMap<std::string, int>& cache, const std::string& key) {
+  if (const int* cached = cache.Find(key)) return *cached;
+  return cache[key] = Store().GetInt(key);
+}
+
+void WriteEntry(OrderedMap<std::string, int>& cache, const std::string& key, int value) {
+  cache[key] = value;
+  Store().SetInt(key, value);
+}
+
+}  // namespace
+
+PlayerData::PlayerData(){
+#define ORVANTA_READ(Type, Key, Default) values_.Key = Store().Get<Type>(#Key, Default);
+    ORVANTA_PLAYER_KEYS(ORVANTA_READ)}
+
+#define ORVANTA_SETTER(Type, Key, Default) \
+  void PlayerData::Set##Key(Type value) { Store().Set(#Key, values_.Key = std::move(value)); }
+ORVANTA_PLAYER_KEYS(ORVANTA_SETTER)
+
+#define ORVANTA_ACCESSORS(Prefix)                                \
+  int PlayerData::Get##Prefix(const EntryKey& key) {             \
+    return ReadEntry(caches_.Prefix, #Prefix + key.text);        \
+  }                                                              \
+  void PlayerData::Set##Prefix(const EntryKey& key, int value) { \
+    WriteEntry(caches_.Prefix, #Prefix + key.text, value);       \
+  }
+    ORVANTA_PLAYER_FAMILIES(ORVANTA_ACCESSORS)
+
+        std::string PlayerData::GenerateUpload() {
+  CacheAllProgress();
+  std::string text;
+  const auto line = [&](std::string_view key, const auto& value) {
+    text += fmt::format("{}\t{}\n", key, value);
+  };
+  for (const Cache* cache :
+       {&caches_.Crown, &caches_.TopScore, &caches_.StageTopDiamond, &caches_.StageUnlocked,
+        &caches_.StageProgress, &caches_.Skin, &caches_.Cup, &caches_.EndlessScore}) {
+    for (const auto& [key, value] : *cache) line(key, value);
+  }
+  line("CollectList", CollectList());
+  line("PK_Quit", PK_Quit());
+  line("PK_Win", PK_Win());
+  line("PK_Times", PK_Times());
+  line("PK_WinStreak", PK_WinStreak());
+  line("PK_Lose", PK_Lose());
+  return text;
+}
+
+void PlayerData::GetUploadData() { Log::Info("{}", GenerateUpload()); }
+
+// A save replaces the whole cloud copy, so it must also hold what this run has not looked at.
+void PlayerData::CacheAllProgress() {
+  if (!Facade::Exists()) return;
+  const Facade& facade = Facade::Instance();
+  if (facade.stageConfig) {
+    for (const auto& [id, stage] : facade.stageConfig->stagedic) {
+      for (const auto read :
+           {&PlayerData::GetCrown, &PlayerData::GetTopScore, &PlayerData::GetStageTopDiamond,
+            &PlayerData::GetStageUnlocked, &PlayerData::GetStageProgress, &PlayerData::GetCup,
+            &PlayerData::GetEndlessScore}) {
+        (this->*read)(id);
+      }
+    }
+  }
+  if (facade.skinConfig) {
+    for (const SkinConfig::Data& skin : facade.skinConfig->dataList) GetSkin(skin.name);
+  }
+}
+
+}  // namespace game
