@@ -23,6 +23,8 @@ class ScrollView final : public InRect<Component>, public Draggable {
   /// whoever moved it.
   Signal<Vec2> onValueChanged;
   Signal<const Pointer&> onBeginDrag, onDrag, onEndDrag;
+  /// A view that takes no drags leaves the wheel to other code too. The pixels are `Nudge`'s.
+  Signal<float> onWheel;
 
   /// (0, 0) at the bottom left and (1, 1) at the top right. Content that fits reads (0, 1).
   Vec2 NormalizedPosition() const;

@@ -37,7 +37,10 @@ void TurnWheel(Vec2 position, float notches) {
   const ShownObject* hit = stack.Hit(position);
   if (!hit || !hit->interactable) return;
   for (const Object* object = hit->object; object; object = CanvasStack::Above(*object)) {
-    if (auto* view = RunningOn<ScrollView>(*object)) return view->Nudge(notches * kPixelsPerNotch);
+    auto* view = RunningOn<ScrollView>(*object);
+    if (!view) continue;
+    const float pixels = notches * kPixelsPerNotch;
+    return view->takesDrags ? view->Nudge(pixels) : view->onWheel(pixels);
   }
 }
 

@@ -52,7 +52,8 @@ class PlayerItemPanel final : public Component {
  private:
   void OnStart() override;
   void ShowAt(int order);
-  void PlaceEnergyText(bool aboveCountdown);
+  void ShowEnergyCountdown(bool shown);
+  void ShowEnergyUnlimited(bool unlimited);
   void ShowReviveUnlimited(bool unlimited);
 
   bool ShowCrown = false, showCup = false, showHeart = false, showDiamond = false,

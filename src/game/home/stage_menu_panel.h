@@ -4,6 +4,7 @@
 
 namespace game {
 
+class Facade;
 class HomePanelStageButtonPool;
 class MissionManager;
 class PKPanel;
@@ -11,6 +12,8 @@ class PlayerData;
 class StageConfig;
 class StorePanel;
 struct Stage;
+
+inline constexpr float kTabBarHeight = 180;
 
 /// The root of the menu: its tab bar, and the pages behind the tabs.
 class StageMenuPanel final : public Component {
@@ -55,7 +58,7 @@ class StageMenuPanel final : public Component {
 
  private:
   enum class Tab { Home, PK, Store, Settings, Missions };
-  using PageAction = std::function<void()>;
+  using PageAction = void (Facade::*)();
 
   void OnStart() override;
   void OnEnable() override;
@@ -64,8 +67,9 @@ class StageMenuPanel final : public Component {
   void Update() override;
 
   void Mark(Tab tab, bool selected);
+  /// Opens or closes any page but the home page; false when it was closed.
+  bool OpenPage(Tab tab, bool on, PageAction open, PageAction close);
   void LeaveHome();
-  void ShowNewVersionDot();
   void ShowAwaitedCover();
   void OnSubscription();
   void OnCancelSubscription();
@@ -74,8 +78,7 @@ class StageMenuPanel final : public Component {
   /// The stage whose cover the record waits for; -1 for none.
   int loadStageImageID = -1;
   /// Show and close the current tab's page along with the menu.
-  PageAction openAction, closeAction;
-  bool newVersion = false;
+  PageAction openAction = nullptr, closeAction = nullptr;
   std::optional<float> finalClikTime;
 };
 

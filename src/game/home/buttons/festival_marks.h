@@ -12,11 +12,9 @@ struct FestivalMarks {
   Handle<Object> Festivial;
   Handle<Object> Fest_C;
 
-  void ShowFestival(Festival festival) const {
-    bg->SetActive(festival == Festival::None);
-    Festivial->SetActive(festival == Festival::Ghost);
-    Fest_C->SetActive(festival == Festival::Christmas);
-  }
+  /// Makes the faces as the card's first children.
+  void BuildFaces(kit::Node card, const BoxStyle& plain);
+  void ShowFestival(Festival festival) const;
 };
 
 }  // namespace game

@@ -43,7 +43,6 @@ class StageButtonUnlockByDiamondUI final : public LockedStageButton {
   Handle<Button> tryButton, buyButton;
   /// The serial number, which only a crown stage shows.
   Handle<Text> musicId;
-  Handle<Object> musicIdImage;
 
   void OnSpawn() override;
   void InitUI(StageElement& newStage, Object& parent, Vec2 pos, const std::string& panel) override;

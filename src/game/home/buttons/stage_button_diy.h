@@ -16,7 +16,7 @@ class StageButtonDIY final : public PlayableStageButton {
   void Play(Stage& stage) override;
   Source SourceOf(const Stage&) const override;
   /// `useHeart` is the number of hearts taken for this play.
-  static void OnClickPlay(const Stage& stage, int useHeart, bool rec);
+  static void OnClickPlay(const Stage& stage, int useHeart);
 };
 
 }  // namespace game

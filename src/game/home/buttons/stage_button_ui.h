@@ -46,16 +46,18 @@ class StageButtonUI : public Component, public FestivalMarks {
   virtual void InitUI(StageElement& newStage, Object& parent, Vec2 pos, const std::string& panel);
   void OnRecyle();
   /// The preview of this button's stage started or stopped.
-  virtual void ChangePlayStateUI(bool nowPlaying);
+  void ChangePlayStateUI(bool nowPlaying);
 
  protected:
   Stage& BoundStage() const { return *myStageElement->stage; }
+  bool Shows(int id) const { return _inited() && myStageElement->id() == id; }
+  /// Writes the number, and hides its plate when there is none.
+  static void ShowSerialNumber(Text& label, const std::string& number);
   /// Hands the bound stage to `action` on each click; an unbound button does nothing.
   void OnBoundClick(Button& button, std::function<void(Stage&)> action);
   void Update() override;
 
  private:
-  bool Shows(int id) const { return _inited() && myStageElement->id() == id; }
   void ShowTitle(const Stage& stage);
   void TryListen(int id);
 

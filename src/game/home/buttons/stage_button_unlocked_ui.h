@@ -13,9 +13,7 @@ class StageButtonUnlockedUI final : public PlayableStageButton {
   /// None unless the template shows the best progress.
   Handle<Text> progressText;
   Handle<Button> rank;
-  /// The serial number, and the plate behind it.
   Handle<Text> stageIDText;
-  Handle<Graphic> stageIDImage;
 
   void OnSpawn() override;
   void InitUI(StageElement& newStage, Object& parent, Vec2 pos, const std::string& panel) override;

@@ -64,10 +64,12 @@ class MusicListPanel final : public Component {
   void ComputeStageElementPos(StageRows& list, float startPos) const;
   void LayOutTabs();
   void ResetStageElement(StageRows& list);
-  void ResetContentSize(float addHeight);
-  void FitContent();
+  void ResetContentSize();
   void UpdateGroup(float contentY, float viewHeight);
   void Bind(StageElement& row);
+  /// The hot row keeps its button.
+  static void Release(StageElement& row);
+  void ShowHotRow(bool shown);
 
   void SwapButtons(int id);
   void OnAddDIYStage(int id, const std::string& stageName, int diamond, const std::string& path,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/localization/system_language.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -22,7 +21,7 @@ class StageGroupUI final : public Component {
   void OnSpawn();
   void Init(GroupScrollElement& group);
   void OnRecyle();
-  std::string GetRequiredString(const std::string& x);
+  std::string GetRequiredString(const std::string& x) const;
   /// How much wider than its text the pill is.
   static float ChanggeValue();
 

@@ -24,7 +24,6 @@ class UnlockStagePanel final : public Component {
   void ToFacebook();
 
  private:
-  void OnStart() override;
   void Celebrate();
 };
 

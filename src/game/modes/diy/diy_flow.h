@@ -10,6 +10,9 @@ enum class LoadType;
 /// The stages that players make from their own songs.
 class DIYFlow {
  public:
+  /// The name of the DIY song that was chosen last.
+  std::string CurrentDIYClipName;
+
   void DIYShowLocalClipList();
   void OnDidGive_DIY() { DIYShowLocalClipList(); }
   /// Hides the menu and the item bar while a DIY screen is up.

@@ -1,0 +1,133 @@
+#include "game/home/buttons/locked_stage_buttons.h"
+
+#include "game/core/events/event_const.h"
+#include "game/core/events/event_handler.h"
+#include "game/core/facade.h"
+#include "game/core/ui_manager.h"
+#include "game/data/player_data.h"
+#include "game/economy/unlock/unlock_with_ad_tips_panel.h"
+#include "game/localization/localization_text_v2.h"
+#include "game/services/push_event_button.h"
+
+namespace game {
+namespace {
+
+/// The VIP offer's entry from a locked stage or skin.
+constexpr int kVipOfferFromLock = 4;
+
+}  // namespace
+
+void LockedStageButton::InitUI(StageElement& newStage, Object& parent, Vec2 pos,
+                               const std::string& panel) {
+  StageButtonUI::InitUI(newStage, parent, pos, panel);
+  maxDiamondText->SetText(std::to_string(BoundStage().diamondMaxNum));
+}
+
+void LockedStageButton::UnlockByAd(const Stage& stage) {
+  Facade& facade = Facade::Instance();
+  facade.unlockWithADTargetStageID = stage.id;
+  facade.unlockStageWithADInGameOverPanel = false;
+  EventHandler::ExecuteEvent(EventConst::ShowRewardAD, "unlock_stage", AdButton::AD_UNLOCK_STAGE,
+                             std::to_string(stage.id));
+}
+
+void LockedStageButton::Buy(const Stage& stage) const {
+  Facade& facade = Facade::Instance();
+  if (facade.playerData->Diamond() < stage.unlockDiamondNum) {
+    facade.uiManager->GetUnlockWithADTipsPanel()->Show(stage.id, false);
+  } else {
+    facade.TryBuyStageWithDiamond(stage.id, rec);
+  }
+}
+
+void StageButtonUnlockByCrownUI::OnSpawn() {
+  LockedStageButton::OnSpawn();
+  unlockNeedCrownText->onLanguageChangeAction =
+      std::bind_front(&StageButtonUnlockByCrownUI::GetUnlockHintText, this);
+  OnBoundClick(*tryButton,
+               [](const Stage& stage) { Facade::Instance().PlayStageByAd(stage.id, true); });
+}
+
+void StageButtonUnlockByCrownUI::InitUI(StageElement& newStage, Object& parent, Vec2 pos,
+                                        const std::string& panel) {
+  LockedStageButton::InitUI(newStage, parent, pos, panel);
+  ShowSerialNumber(*stageIDText, BoundStage().Serialnumber);
+  localizationTextV2->Refresh();
+}
+
+std::string StageButtonUnlockByCrownUI::GetUnlockHintText(const std::string& x) const {
+  return _inited() ? FormatText(x, BoundStage().unlockCrownNum) : "NULL";
+}
+
+void StageButtonUnlockByDiamondUI::OnSpawn() {
+  LockedStageButton::OnSpawn();
+  OnBoundClick(*tryButton, UnlockByAd);
+  OnBoundClick(*buyButton, [this](const Stage& stage) { Buy(stage); });
+}
+
+void StageButtonUnlockByDiamondUI::InitUI(StageElement& newStage, Object& parent, Vec2 pos,
+                                          const std::string& panel) {
+  LockedStageButton::InitUI(newStage, parent, pos, panel);
+  const Stage& stage = BoundStage();
+  pricesText->SetText(std::to_string(stage.unlockDiamondNum));
+  ShowSerialNumber(*musicId,
+                   stage.unlockType == Stage::UnlockType::Crown ? stage.Serialnumber : "");
+}
+
+void StageButtonUnlockByAD::OnSpawn() {
+  LockedStageButton::OnSpawn();
+  OnBoundClick(*unlockWithADButton, UnlockByAd);
+}
+
+void StageButtonUnlockByVIPUI::OnSpawn() {
+  LockedStageButton::OnSpawn();
+  OnBoundClick(*subscriptionButton, [](const Stage& stage) {
+    Facade::Instance().ShowVipPanel(false, kVipOfferFromLock, fmt::format("m_{}", stage.id));
+  });
+}
+
+void StageButtonUnlockBySnow::OnSpawn() {
+  LockedStageButton::OnSpawn();
+  adButton->Owner().SetActive(false);
+  buyButton->Owner().SetActive(false);
+  LocalizationTextV2::Bind(*Trytext, Facade::Instance().ISFest_Open() ? "Try" : "Free");
+  OnBoundClick(*unlockWithADButton, [](const Stage& stage) {
+    if (!Facade::Instance().ISFest_Open()) return UnlockByAd(stage);
+    Facade::Instance().PlayStageByAd(stage.id, true);
+    PushEventButton::PushEvent(fmt::format("xmas_click_try_{}", stage.id));
+  });
+  OnBoundClick(*adButton, UnlockByAd);
+  OnBoundClick(*buyButton, [this](const Stage& stage) { Buy(stage); });
+  EventHandler::RegisterEvent(EventConst::Cancelsnowui, *this,
+                              &StageButtonUnlockBySnow::UpdateFestUI);
+}
+
+void StageButtonUnlockBySnow::InitUI(StageElement& newStage, Object& parent, Vec2 pos,
+                                     const std::string& panel) {
+  LockedStageButton::InitUI(newStage, parent, pos, panel);
+  currentstage = newStage.stage;
+  FollowFestival();
+}
+
+void StageButtonUnlockBySnow::Update() {
+  LockedStageButton::Update();
+  if (_inited()) FollowFestival();
+}
+
+void StageButtonUnlockBySnow::FollowFestival() {
+  const Facade& facade = Facade::Instance();
+  if (!facade.ISFest_Open()) return UpdateFestUI();
+  snowcount->SetText(
+      fmt::format("{}/{}", facade.playerData->SnowFlower(), currentstage->UnlockSnowNum));
+}
+
+void StageButtonUnlockBySnow::UpdateFestUI() {
+  if (!currentstage) return;
+  Count->SetActive(false);
+  unlockWithADButton->Owner().SetActive(false);
+  adButton->Owner().SetActive(true);
+  buyButton->Owner().SetActive(true);
+  diamondcount->SetText(std::to_string(currentstage->unlockDiamondNum));
+}
+
+}  // namespace game

@@ -1,0 +1,186 @@
+#include "game/home/menu_music.h"
+
+#include "game/core/events/event_const.h"
+#include "game/core/events/event_handler.h"
+#include "game/core/facade.h"
+#include "game/core/ui_manager.h"
+#include "game/data/ktr_resource_manager.h"
+#include "game/data/player_data.h"
+#include "game/data/stage_config.h"
+#include "game/home/listen_window.h"
+#include "game/localization/simple_localization.h"
+#include "game/services/push_event_button.h"
+#include "game/stage/stage_manager.h"
+
+namespace game {
+namespace {
+
+constexpr float kFailureToastSeconds = 5;
+
+bool InMenu() { return Facade::Instance().gameState == Facade::GameState::Menu; }
+
+void AnnouncePreview(int id, bool playing) {
+  EventHandler::ExecuteEvent(EventConst::OnTryListenerStateChanage, id, playing);
+}
+
+/// `id` if the stage table has it, else the stage that stands in.
+int KnownStage(int id) {
+  return Facade::Instance().stageConfig->HasStageID(id) ? id : MenuMusic::kFallbackStageID;
+}
+
+}  // namespace
+
+void MenuMusic::ChangeBGMPlayState(int id, bool background) {
+  if (id != -1 && id == tryListenerBGMID) return StopPreview();
+  if (tryListenerBGMID != -1) AnnouncePreview(tryListenerBGMID, false);
+
+  id = KnownStage(id);
+  const Stage* stage = Facade::Instance().GetStageByID(id);
+  if (!stage || stage->clipName.empty()) {
+    tryListenerBGMID = -1;
+    return StopMenuSceneBGM();
+  }
+  tryListenerBGMID = background ? -1 : id;
+  if (GetClipByStageID(id, false)) {
+    PlayStageSong(id, background);
+  } else {
+    FetchStageSong(id, background);
+  }
+}
+
+void MenuMusic::StopPreview() {
+  const int previewed = std::exchange(tryListenerBGMID, -1);
+  // The last song may not be in memory, and then nothing would take the preview's place.
+  StopMenuSceneBGM();
+  PlayStageSong(KnownStage(GetLastMusicID()), true);
+  AnnouncePreview(previewed, false);
+}
+
+void MenuMusic::PlayStageSong(int id, bool background) {
+  const Stage* stage = Facade::Instance().GetStageByID(id);
+  if (!stage) return;
+  PlayMenuSceneBGM(GetClipByStageID(id, false), stage->StartListenTime, stage->EndListenTime,
+                   background);
+  if (!background) AnnouncePreview(id, true);
+}
+
+void MenuMusic::FetchStageSong(int id, bool background) {
+  Facade& facade = Facade::Instance();
+  const Handle<Stage> stage = facade.GetStageByID(id);
+  StopMenuSceneBGM();
+  stage->isLoading = true;
+  stage->loadingProgress = 0;
+  facade.resourceManager->LoadClipResAsyn(
+      stage->clipName, [stage](float progress) { stage->loadingProgress = progress; },
+      [=, this] {
+        stage->isLoading = false;
+        OnSongFetched(id, background);
+      },
+      [=, this](const std::string&) {
+        stage->isLoading = false;
+        OnSongFailed(id, background);
+      },
+      LoadActionMode::TryListen, PushEventButton::ClipRequsetTrigger::TL);
+}
+
+void MenuMusic::OnSongFetched(int id, bool background) {
+  if (!InMenu()) return Log::Info("下载成功但是当前不在menu界面");
+  const bool wanted = tryListenerBGMID == id || (background && tryListenerBGMID == -1);
+  if (!wanted) return Log::Info("下载成功但是当前不在试听这首歌了");
+  PlayStageSong(id, background);
+  Log::Info("下载成功 开始播放");
+}
+
+void MenuMusic::OnSongFailed(int id, bool background) {
+  Log::Info("下载失败");
+  if (!InMenu()) return;
+  Facade& facade = Facade::Instance();
+  facade.ShowMessageIconToastPanel(
+      SimpleLocalization::GetTextFixArabic(
+          "Net-connection\u00A0failed,\u00A0please\u00A0try\u00A0later."),
+      facade.GetSprite("spr_no_network"), kFailureToastSeconds);
+  if (tryListenerBGMID == id && !background) ChangeBGMPlayState(GetLastMusicID(), true);
+}
+
+void MenuMusic::PlayLastMusic() {
+  Facade::Instance().playerData->SetLastMusicID(KnownStage(GetLastMusicID()));
+  ChangeBGMPlayState(GetLastMusicID(), true);
+}
+
+void MenuMusic::PlayMenuSceneBGM(AudioClipRef clip, float startTime, float endTime,
+                                 bool background) {
+  Facade& facade = Facade::Instance();
+  if (!InMenu() || !facade.backgroundAudioSource) return;
+  if (!clip) {
+    if (!facade.stageConfig->HasStageID(GetLastMusicID())) UpdateLastMusic(kFallbackStageID);
+    clip = GetLastPlayBGMClip();
+  }
+  facade.backgroundAudioSource->Stop();
+  const ListenWindow window = clip ? FitListenWindow({startTime, endTime}, clip->Length())
+                                   : ListenWindow{startTime, endTime};
+  facade._menuSceneClipStartTime = window.start;
+  facade._menuSceneClipEndTime = window.end;
+  if (!clip) return;
+
+  facade.tryListenSource->Stop();
+  AudioSource& source = background ? *facade.backgroundAudioSource : *facade.tryListenSource;
+  source.SetVolume(0);
+  source.SetClip(std::move(clip));
+  source.SetPosition(window.start);
+  source.Play();
+}
+
+void MenuMusic::PlayMenuSceneBGM() {
+  const auto source = Facade::Instance().backgroundAudioSource;
+  if (InMenu() && source && source->Clip() && !source->IsPlaying()) source->Play();
+}
+
+void MenuMusic::StopMenuSceneBGM() {
+  if (!InMenu()) return;
+  Facade::Instance().backgroundAudioSource->Stop();
+  Facade::Instance().tryListenSource->Stop();
+}
+
+void MenuMusic::UpdateLastMusic(int id) {
+  Facade& facade = Facade::Instance();
+  Stage* stage = id >= 0 ? facade.GetStageByID(id) : nullptr;
+  if (!stage) return;
+  PlayerData& player = *facade.playerData;
+  if (player.GetStageUnlocked(id) == 1 || (player.VIP() == 1 && !StageManager::pkMode)) {
+    player.SetLastMusicID(id);
+    facade.uiManager->UpdatelastMusic(*stage);
+  }
+  player.SetNowBGColor(stage->StartColor);
+}
+
+void MenuMusic::SetBGMMute(bool mute) {
+  Facade& facade = Facade::Instance();
+  if (facade.stageManager && facade.stageManager->audioSource) {
+    facade.stageManager->audioSource->SetMute(mute);
+  }
+  facade.backgroundAudioSource->SetMute(mute || !facade.BGM());
+}
+
+void MenuMusic::SetTryListenBGMMute(bool mute) {
+  Facade::Instance().tryListenSource->SetMute(mute);
+}
+
+AudioClipRef MenuMusic::GetClipByStageID(int id, bool diy) const {
+  const Facade& facade = Facade::Instance();
+  const Stage* stage = facade.GetStageByID(id);
+  return stage ? facade.resourceManager->GetClip(diy ? stage->path : stage->clipName, diy)
+               : nullptr;
+}
+
+std::string MenuMusic::GetClipAssetNameByID(int id) const {
+  const Stage* stage = Facade::Instance().GetStageByID(id);
+  return stage ? stage->clipName : "";
+}
+
+int MenuMusic::GetLastMusicID() const { return Facade::Instance().playerData->LastMusicID(); }
+
+AudioClipRef MenuMusic::GetLastPlayBGMClip() const {
+  return GetClipByStageID(GetLastMusicID(), false);
+}
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "game/home/widgets/heart_and_revive_and_remove_pop_ad_button.h"
+
+#include "game/core/facade.h"
+
+namespace game {
+
+void HeartAndReviveAndRemovePopAdButton::ExpirationTimeUp() {
+  Facade::Instance().UpdateItemPackageExpirationTime(TimeSpan::FromHours(3));
+}
+
+}  // namespace game

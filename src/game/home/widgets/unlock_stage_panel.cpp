@@ -1,0 +1,129 @@
+#include "game/home/widgets/unlock_stage_panel.h"
+
+#include "game/core/facade.h"
+#include "game/core/queue/steps.h"
+#include "game/data/player_data.h"
+#include "game/economy/unlock/unlock_stage_param.h"
+#include "game/home/settings/setting_manager.h"
+#include "game/home/widgets/unlocked_stage_button.h"
+#include "game/localization/localization_text_v2.h"
+#include "game/services/push_event_button.h"
+#include "platform/services.h"
+
+namespace game {
+namespace {
+
+constexpr int kCardCount = 3;
+constexpr float kCelebrationDelay = 0.7f;
+
+Handle<UnlockedStageButton> AddCard(kit::Node dialog) {
+  auto card = kit::Child(dialog, "Stage").Height(200).Stretch();
+  auto& button = card.Add<UnlockedStageButton>();
+  button.BuildFaces(card, kit::kCardStyle);
+  auto face = kit::Group(card, "UnLockPanel");
+  button.image = kit::Disc(face, "", 148).At(kit::kLeft, 28);
+  button.stageNameText =
+      kit::Label(face).AlignLeft().OneLine().Size(400, 60).At(kit::kLeft, 204, 26);
+  button.authorText = kit::Note(face).AlignLeft().OneLine().Size(400, 46).At(kit::kLeft, 204, -30);
+  kit::PrimaryButton(face)
+      .WithIcon(kit::icon::kPlay)
+      .Named("PlayButton")
+      .Size(180, 104)
+      .At(kit::kRight, -32)
+      .OnClick(button, &UnlockedStageButton::OnClickPlay);
+  return button;
+}
+
+/// A page that has no address has no button.
+void AddCommunityButtons(UnlockStagePanel& panel, kit::Node dialog) {
+  const platform::Addresses& addresses = platform::Services::Current().addresses;
+  auto row = kit::Row(dialog).Named("Community").Hidden();
+  const auto add = [&](const std::string& address, std::string_view glyph,
+                       void (UnlockStagePanel::*open)()) {
+    if (address.empty()) return;
+    row.GetObject().SetActive(true);
+    kit::IconButton(row, glyph, 96).OnClick(panel, open);
+  };
+  kit::Note(row, "settings_community");
+  add(addresses.chatRoom, kit::icon::kUser, &UnlockStagePanel::ToKakao);
+  add(addresses.communityPage, kit::icon::kGlobe, &UnlockStagePanel::ToLine);
+  add(addresses.socialPage, kit::icon::kShare, &UnlockStagePanel::ToFacebook);
+}
+
+Handle<ParticleSystem> AddConfetti(kit::Node hero, std::string_view sprite, Between size) {
+  auto& confetti = kit::Child(hero, "Confetti").At(0, 0).Add<ParticleSystem>();
+  confetti.sprite = Sprite::Load(sprite);
+  confetti.burst = 36;
+  confetti.speed = {400, 1300};
+  confetti.drag = 2.2f;
+  confetti.gravity = {0, -520};
+  confetti.lifetime = {1, 1.8f};
+  confetti.size = size;
+  confetti.spin = {-240, 240};
+  confetti.palette = {kit::kGold, kit::kRose, kit::kIce, kit::kMint};
+  return confetti;
+}
+
+void BuildUnlockStagePanel(Object& root) {
+  auto& panel = root.Add<UnlockStagePanel>();
+  const kit::Dialog dialog(root, {}, kit::order::kPopUp);
+  panel.unlockpaneltop = dialog.Title();
+  auto hero = dialog.Hero(kit::icon::kCrown, kit::kGold, 200);
+  dialog.Note("new_songs_ready");
+  for (int i = 0; i < kCardCount; ++i) panel.stage.push_back(AddCard(dialog));
+  AddCommunityButtons(panel, dialog);
+  panel.closeButton = dialog.CloseButton().OnClick(root, [&root] { root.SetActive(false); });
+  panel.psArray = {AddConfetti(hero, kit::icon::kSparkle, {26, 60}),
+                   AddConfetti(hero, kit::icon::kSoftDot, {16, 34})};
+  root.SetActive(false);
+}
+
+const RegisteredTemplate kUnlockStagePanel("pfb_UnlockStagePanel", BuildUnlockStagePanel);
+
+}  // namespace
+
+void UnlockStagePanel::Show(const std::vector<UnlockStageParam>& param) {
+  for (size_t i = 0; i < stage.size(); ++i) {
+    if (i < param.size()) {
+      stage[i]->Show(param[i].id, param[i].stageName, param[i].author, param[i].sprite,
+                     param[i].festival);
+    } else {
+      stage[i]->Hide();
+    }
+  }
+  const Facade& facade = Facade::Instance();
+  const bool inStage = facade.gameState == Facade::GameState::Play;
+  const bool shown = inStage ? facade.unlock != "snow" : facade.playerData->MainToppop() != 0;
+  if (shown) LocalizationTextV2::Bind(*unlockpaneltop, inStage ? "LEVEL UP" : "merry_xmas");
+  Owner().SetActive(shown);
+  Celebrate();
+}
+
+void UnlockStagePanel::Celebrate() {
+  Facade& facade = Facade::Instance();
+  facade.ShowBlockUIRaycastPanel();
+  ActionQueue& queue = facade.AddNewActionQueque();
+  queue.PushAction(DelayAction(kCelebrationDelay));
+  queue.PushAction(*this, CallAction([this, &facade] {
+    facade.PlaySound("Crown", false);
+    for (const auto& confetti : psArray) confetti->Play();
+    facade.DisableBlockUIRaycastPanel();
+  }));
+}
+
+void UnlockStagePanel::ToKakao() {
+  PushEventButton::PushEvent("Click_208_kakao");
+  Facade::Instance().OpenPage(&platform::Addresses::chatRoom);
+}
+
+void UnlockStagePanel::ToLine() {
+  PushEventButton::PushEvent("Click_208_line");
+  Facade::Instance().OpenPage(&platform::Addresses::communityPage);
+}
+
+void UnlockStagePanel::ToFacebook() {
+  PushEventButton::PushEvent("Click_208_Facebook");
+  SettingManager::ClickToFB();
+}
+
+}  // namespace game
