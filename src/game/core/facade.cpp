@@ -41,9 +41,7 @@ void Facade::RegisterEvents() {
   EventHandler::RegisterEvent(
       EventConst::UpdateStageTopDiamond, *this,
       [this](int stageID, int diamonds) { playerData->SetStageTopDiamond(stageID, diamonds); });
-  EventHandler::RegisterEvent(EventConst::OnSaveLoaded, *this, [this](const auto& saved) {
-    OnSaveLoaded({saved.begin(), saved.end()});
-  });
+  EventHandler::RegisterEvent(EventConst::OnSaveLoaded, *this, &Facade::OnSaveLoaded);
 }
 
 void Facade::Update() {
