@@ -24,7 +24,11 @@ int ThemeIndex(int stageID) {
 }  // namespace
 
 Camera& Backdrop::cacheMainCamera() {
-  if (!_mainCamera) _mainCamera = Camera::Main();
+  // The Facade is created before the scene's camera runs, so `Camera::Main` would not know it yet.
+  if (_mainCamera) return *_mainCamera;
+  for (const Handle<Object>& root : Scenes::Roots()) {
+    if (auto* camera = root->Get<Camera>()) _mainCamera = camera;
+  }
   return *_mainCamera;
 }
 
