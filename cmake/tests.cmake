@@ -7,7 +7,7 @@ file(GLOB support CONFIGURE_DEPENDS tests/support/*.cpp)
 add_library(support STATIC ${support} cmake/empty.cpp)
 target_include_directories(support PUBLIC tests)
 target_link_libraries(support PUBLIC
-  app GTest::gtest GTest::gmock nlohmann_json::nlohmann_json PkgConfig::testing)
+  app GTest::gtest GTest::gmock nlohmann_json::nlohmann_json PkgConfig::testing kissfft::kissfft-float)
 target_precompile_headers(support PRIVATE src/precompiled.h src/game/prelude.h <gtest/gtest.h>)
 
 # A program that drives the game through tests/support.
@@ -30,7 +30,7 @@ foreach(suite unit_tests journeys)
     PROPERTIES TIMEOUT 900)
 endforeach()
 target_link_libraries(unit_tests PRIVATE packer)
-target_link_libraries(journeys PRIVATE packer kissfft::kissfft-float)
+target_link_libraries(journeys PRIVATE packer)
 
 add_dependencies(journeys orvanta)
 
