@@ -3,9 +3,10 @@
 namespace game {
 namespace {
 
-constexpr BoxStyle kToastStyle{.fill = kit::kCardLit,
+constexpr BoxStyle kToastStyle{.fill = kit::kInk,
                                .radius = 56,
-                               .line = kWhite.WithAlpha(0.22f),
+                               .line = kit::kMuted.WithAlpha(0.7f),
+                               .lineWidth = 3,
                                .glow = kit::kInk.WithAlpha(0.75f),
                                .glowSpread = 48,
                                .glowOffset = {0, -10}};
