@@ -1,10 +1,12 @@
 #include "app/settings.h"
 
 #include <CLI/CLI.hpp>
+#include <regex>
 
 #include "app/xdg.h"
 #include "engine/assets/assets.h"
 #include "engine/base/date_time.h"
+#include "engine/base/strings.h"
 #include "platform/cloud/curl_network.h"
 #include "platform/cloud/static_cloud.h"
 
@@ -43,6 +45,31 @@ constexpr TextFlag<ApplicationKeys> kKeyFlags[] = {
     {"--crash-reporting-key", &ApplicationKeys::crashReporting, "For crash reports"},
 };
 
+/// Reads the settings file, whose values are all texts. The library's own reader takes a "#" inside
+/// quotes for a comment, and a line that makes no sense for a flag.
+class SettingsFile final : public CLI::ConfigTOML {
+  std::vector<CLI::ConfigItem> from_config(std::istream& file) const override {
+    const std::regex setting(
+        R"re(\s*([\w-]+)\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'#]+))\s*(?:#.*)?)re");
+    std::vector<CLI::ConfigItem> items;
+    int number = 0;
+    for (std::string text; std::getline(file, text);) {
+      ++number;
+      const std::string line(Trim(text));
+      if (line.empty() || line.starts_with('#')) continue;
+      std::smatch parts;
+      if (line.size() > kLongestLine || !std::regex_match(line, parts, setting)) {
+        throw CLI::ConfigError(
+            fmt::format("line {} of the settings is not name = \"value\"", number));
+      }
+      items.push_back({.name = parts[1], .inputs = {parts.format("$2$3$4")}});
+    }
+    return items;
+  }
+
+  static constexpr size_t kLongestLine = 4096;
+};
+
 bool IsFolder(const Path& path) {
   std::error_code ignored;
   return is_directory(path, ignored);
@@ -71,6 +98,7 @@ void AddGameFlags(CLI::App& commandLine, Settings& settings) {
   if (!settings.contained) {
     commandLine.set_config("--settings", (xdg::ConfigHome() / "orvanta/settings.toml").string(),
                            "A file of these flags, as name = \"value\"");
+    commandLine.config_formatter(std::make_shared<SettingsFile>());
     commandLine.allow_config_extras(CLI::config_extras_mode::error);
   }
   commandLine.add_option("--data", settings.data, "Where the profile and the downloads are kept")

@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-/// A key has only plain letters, digits and "_", so these names go by number.
+/// The stages whose boards go by number.
 constexpr std::pair<std::string_view, std::string_view> kNumberedKeys[] = {
     {"Für Elise", "125"},
     {"Symphony No. 40", "126"},

@@ -21,8 +21,10 @@ std::string AsAscii(std::string_view bytes) {
   return text;
 }
 
+/// The parser reads what is no number as 0, so even a web page gives it points, all at one time.
 bool Playable(const std::string& name, const std::string& text) {
-  return StageLoadWithText::LoadTimePointConfig(name, text, LoadType::Line).has_value();
+  const auto file = StageLoadWithText::LoadTimePointConfig(name, text, LoadType::Line);
+  return file && file->points.front().time < file->points.back().time;
 }
 
 }  // namespace
