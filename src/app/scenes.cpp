@@ -34,7 +34,6 @@ void BuildSetupScene() {
 
   game::CreateServiceObjects();
   Instantiate("pfb_Ads");
-  Instantiate("pfb_Ads");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ void OfferSheet::Present(const Offer& offer) {
     const kit::Dialog dialog(root, offer.title, kSheetOrder);
     dialog.Hero(offer.picture, kit::kViolet, 320);
     kit::Label(dialog, offer.contents, kit::kHeading, kit::kGold).Named("Contents");
-    dialog.Note("offer_sheet_note");
+    dialog.Note("offer_sheet_note").Width(620);
     dialog.PrimaryButton("Take offer").OnClick(*this, [this, offer] { Take(offer); });
     dialog.TextButton("Cancel").WithBackKey().OnClick(*this, &OfferSheet::Dismiss);
   });

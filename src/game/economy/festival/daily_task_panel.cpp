@@ -1,6 +1,7 @@
 #include "game/economy/festival/daily_task_panel.h"
 
 #include "game/ads/ads_const.h"
+#include "game/ads/ads_manager.h"
 #include "game/economy/context.h"
 #include "game/economy/festival/festival_store.h"
 #include "game/economy/widgets/widgets.h"
@@ -135,6 +136,8 @@ void DailyTaskPanel::OnRewardAll() {
 int DailyTaskPanel::RandomReward() { return Random::Range(0, 100) % std::ssize(kChestPrizes); }
 
 void DailyTaskPanel::OnShowAdFinish() {
+  // An ad that fails to start is reported as finished too, while it still counts as playing.
+  if (AdsManager::Instance().playing) return;
   Log::Info("Daily Task Ad Finish ");
   CountOne(TaskData::kVideos);
 }

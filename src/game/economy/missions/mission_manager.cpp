@@ -39,7 +39,8 @@ void AddRow(kit::Node list, const Row& row) {
   kit::Icon(well, row.icon, 80);
   kit::Label(card, row.title).Size(520, 64).OneLine().AlignLeft().At(kit::kLeft, 204, 40);
   const auto bar = kit::ProgressBar(card).Named("Prossage").Size(360, 28).At(kit::kLeft, 204, -40);
-  kit::Note(bar).Named("ProssageText").Size(150, 48).OneLine().AlignLeft().At(kit::kRight, 168);
+  const auto count = kit::Note(bar).Named("ProssageText").Size(150, 48).OneLine().AlignLeft();
+  count.At(kit::kRight, 168).GetObject().SetActive(row.target > 0);
   const auto claim = kit::QuietButton(card).WithPrice(art::kReviveIcon).Named("GetBonusButton");
   claim.Small().At(kit::kRight, -28);
   DoneMark(card).CentreAt(kit::kRight, -146).Hidden();

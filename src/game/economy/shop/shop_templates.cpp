@@ -6,31 +6,14 @@
 #include "game/economy/shop/shop_pages.h"
 #include "game/economy/widgets/art.h"
 #include "game/economy/widgets/widgets.h"
-#include "game/home/player_item_panel.h"
 
 namespace game {
 namespace {
 
 using AdName = PushEventButton::AdButton;
 
-/// Over the result and revive screens, from which it opens too.
-constexpr int kShopOrder = kit::order::kDialog + 40;
-
-/// Lifts the item bar over the shop while that is open: rewards fly to it from there.
-class ItemBarLift final : public Component {
-  static Canvas& Bar() { return *Panels().playerItemPanel->Owner().GetInChildren<Canvas>(); }
-
-  void OnEnable() override {
-    if (Panels().playerItemPanel) restingOrder_ = std::exchange(Bar().sortingOrder, kShopOrder + 1);
-  }
-  void OnDisable() override {
-    if (!restingOrder_ || !Facade::Exists() || !Game().uiManager || !Panels().playerItemPanel)
-      return;
-    Bar().sortingOrder = *std::exchange(restingOrder_, std::nullopt);
-  }
-
-  std::optional<int> restingOrder_;
-};
+/// Over the result and revive screens, from which it opens too, and under the item bar.
+constexpr int kShopOrder = kit::order::kDialog + 15;
 
 kit::ButtonWidget Offers(kit::ButtonWidget button, Tracked& owner, std::string_view id) {
   return button.OnClick(owner, [id] { PresentOffer(id); });
@@ -160,7 +143,6 @@ void AddRevivePage(BuyPlayerItemManger& shop, kit::Node panel) {
 void BuildItemShop(Object& root) {
   auto& shop = root.Add<BuyPlayerItemManger>();
   const auto panel = kit::Screen(root.AddChild("Panel"), kShopOrder).Hidden();
-  panel.Add<ItemBarLift>();
   panel.Add<kit::Appear>(1.f);
   shop.m_TabCanvas = panel;
   kit::Backdrop(panel).Solid();

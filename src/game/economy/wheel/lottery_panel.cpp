@@ -62,6 +62,7 @@ void LotteryPanel::OfferSpin(Handle<Button> button) {
   }
   SetShown(nocount, !button);
   nocouline->SetActive(!button);
+  spinsLeft->SetActive(static_cast<bool>(button));
   ShowOnly(lotterys, -1);
 }
 

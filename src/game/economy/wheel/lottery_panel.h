@@ -25,6 +25,8 @@ class LotteryPanel final : public Component {
   /// Shown when no spin is left.
   Handle<Text> nocount;
   Handle<Object> nocouline;
+  /// Hides itself when no spin is left.
+  Handle<Object> spinsLeft;
   /// The draw and the group, for debugging.
   Handle<Text> percent, day;
   Curve curve;

@@ -74,6 +74,10 @@ void AddWheel(LotteryPanel& panel, kit::Node dialog) {
   panel.rectTransform = kit::Icon(hub, kit::icon::kStar, 70).Named("Marker");
   kit::Picture(centre, "wheel_pointer").At(0, kRadius + 14);
 
+  const auto spinsLeft = kit::Counter(stand, kit::icon::kWheel).Named("SpinsLeft").Width(160);
+  spinsLeft.At(kit::kTopRight, 0, -20).Add<Lotterycountui>().text = spinsLeft.Label();
+  panel.spinsLeft = spinsLeft;
+
   for (int spin = 1; spin <= LuckyWheel::kSpinsPerDay; ++spin) {
     const auto tag = kit::Literal(fmt::format("{}/{}", spin, LuckyWheel::kSpinsPerDay));
     panel.lotterys.push_back(kit::Badge(stand, tag).At(kit::kTopLeft, 0, -30).Hidden());

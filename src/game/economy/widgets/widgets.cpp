@@ -61,7 +61,7 @@ kit::Widget<Box> Banner(kit::Node parent, std::string_view picture, const kit::W
   kit::Icon(card, picture, std::min(height - 24, 190.f)).CentreAt(kit::kLeft, 116);
   const auto words = kit::Column(card, 2).Width(490).At(kit::kLeft, 228).Align(kit::kLeft);
   kit::Label(words, title).Size(490, 62).AlignLeft().OneLine();
-  kit::Note(words, hint).Width(490).AlignLeft();
+  kit::Label(words, hint, kit::kSmall, kit::kText.WithAlpha(0.68f)).Width(490).AlignLeft();
   return card;
 }
 
