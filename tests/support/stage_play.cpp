@@ -41,7 +41,7 @@ bool PressOnward(Player& player) {
     const std::string path = control.object->FullPath();
     const std::string& name = control.object->Name();
     const bool closesGuide = path.starts_with(kStartPanel) && name.starts_with("Close");
-    if (closesGuide || (path.starts_with("pfb_StagePanelPausePanel") && name == "Continue")) {
+    if (closesGuide || (path.starts_with("pfb_StagePanelPausePanel") && name == "ContinueButton")) {
       player.Press(control);
       return true;
     }

@@ -17,7 +17,7 @@ inline constexpr int kHitEffect = 5;
 inline constexpr int kHint = 6;
 /// Added to the orders that a skin brings.
 inline constexpr int kFigure = 20;
-inline constexpr int kOverFigure = 50;
+inline constexpr int kVeil = 100;
 }  // namespace draw_order
 
 }  // namespace game

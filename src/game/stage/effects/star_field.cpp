@@ -13,6 +13,20 @@ void AddLayer(Object& root, std::string name, const StarField::Look& look) {
   root.AddChild(std::move(name)).Add<StarField>(look, seed).sortingOrder = draw_order::kStars;
 }
 
+/// Lets the stage sink into the sky behind the score, which would be hard to read over it.
+void AddVeil(Object& root) {
+  constexpr float kEdge = kScreenSize.y / 2 / kPixelsPerUnit;
+  const Rect solid{{-kField.x / 2, kEdge - 1.2f}, {kField.x / 2, kEdge}};
+  const Rect fading{{solid.min.x, kEdge - 2.3f}, {solid.max.x, solid.min.y}};
+  const auto draw = [=](Painter& painter, Color) {
+    const Color sky = Camera::Main()->background;
+    painter.FillRect(solid, Paint::Vertical(sky.WithAlpha(0.92f), sky.WithAlpha(0.68f)));
+    painter.FillRect(fading, Paint::Vertical(sky.WithAlpha(0.68f), sky.WithAlpha(0)));
+  };
+  root.AddChild("Veil").Add<ShapeRenderer>(Rect{fading.min, solid.max}, draw).sortingOrder =
+      draw_order::kVeil;
+}
+
 void AddFarStars(Object& root) {
   root.SetLocalPosition(Vec3(0, 0, 10));
   AddLayer(root, "Far", {"spr_stage_mote", 56, {0.025f, 0.05f}, {0.15f, 0.5f}, {0.03f, 0.12f}});
@@ -24,12 +38,14 @@ void BuildStars(Object& root) {
   AddLayer(root, "Snow",
            {"spr_stage_snow", 26, {0.12f, 0.3f}, {0.2f, 0.5f}, {0.12f, 0.3f}, 1, 0.5f});
   root.Child(2)->SetActive(false);
+  AddVeil(root);
 }
 
 void BuildEndlessStars(Object& root) {
   AddFarStars(root);
   AddLayer(root, "Streaks",
            {"spr_stage_glow", 26, {0.03f, 0.055f}, {0.25f, 0.6f}, {0.5f, 1.1f}, 26});
+  AddVeil(root);
 }
 
 const RegisteredTemplate kStars("pfb_star", BuildStars);

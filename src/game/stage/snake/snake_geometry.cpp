@@ -123,7 +123,7 @@ int GenerateMesh(SnakeGeometry& g, std::vector<Vec2> points, const SectionPlan& 
 
   for (int i = 0; i < std::ssize(points); ++i) {
     float alpha = i > fadeIndex ? (total - distances[i]) / kFadeLength : 1;
-    if (i == 0 && !plan.startController) alpha = 0;
+    if (i + 1 == std::ssize(points) || (i == 0 && !plan.startController)) alpha = 0;
     const float v = InverseLerp(0, total, distances[i]);
     g.path.vertices.insert(g.path.vertices.end(), {Vec3(g.edges1[i], 0), Vec3(g.edges2[i], 0)});
     g.path.uv.insert(g.path.uv.end(), {Vec2(0, v), Vec2(1, v)});

@@ -1,0 +1,30 @@
+#include "support/made_up_stages.h"
+
+namespace support {
+
+MadeUpStages::MadeUpStages() {
+  std::filesystem::copy(engine::Assets::Folder().parent_path() / "cloud", cloud_.Path(),
+                        std::filesystem::copy_options::recursive);
+}
+
+void MadeUpStages::Write(int id, std::string_view text) const {
+  EXPECT_TRUE(engine::WriteFile(cloud_ / fmt::format("Resources/stage/stage_{}", id), text));
+}
+
+PlayerOptions MadeUpStages::Options() const {
+  PlayerOptions options;
+  options.settings.cloud = cloud_.Path();
+  return options;
+}
+
+std::string StageText(float first, float spacing, int count,
+                      std::multimap<float, std::string> extra) {
+  std::multimap<float, std::string> lines;
+  for (int i = 0; i < count; ++i) lines.emplace(first + spacing * i, "Input");
+  lines.merge(extra);
+  std::string text = "V2\t0\t0.5\t1.5\n";
+  for (const auto& [time, tags] : lines) text += fmt::format("{}\t{}\n", time, tags);
+  return text;
+}
+
+}  // namespace support
