@@ -1,12 +1,11 @@
 #include "engine/window/sound_card.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "engine/audio/mixer.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/window/quiet_standard_error.h"
 
 namespace engine {
 namespace {
@@ -22,23 +21,6 @@ void Fill(void*, Uint8* bytes, int byteCount) {
   // Still to be heard: this buffer, and the one that the card is playing.
   Mixer::Instance().MarkHeard(stamp, 2 * static_cast<int>(stereo.size() / 2));
 }
-
-/// ALSA prints a screenful when there is no card; one warning of ours says the same.
-class QuietStandardError {
- public:
-  QuietStandardError() {
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    dup2(nowhere, STDERR_FILENO);
-    close(nowhere);
-  }
-  ~QuietStandardError() {
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-
- private:
-  int saved_ = dup(STDERR_FILENO);
-};
 
 SDL_AudioDeviceID OpenDevice() {
   const QuietStandardError quiet;

@@ -12,6 +12,7 @@
 #include "engine/window/gl_renderer.h"
 #include "engine/window/gl_window.h"
 #include "engine/window/input_pump.h"
+#include "engine/window/quiet_standard_error.h"
 #include "engine/window/sound_card.h"
 
 namespace engine {
@@ -113,11 +114,16 @@ class RunningWindow {
   std::atomic<bool> ended_ = false;
 };
 
-Result<int> OpenAndRun(const WindowOptions& options) {
+bool ConnectToDisplay() {
+  const QuietStandardError quiet;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   // SDL falls back on these when there is no display, and nobody could play in them.
-  const std::string_view driver =
-      SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? SDL_GetCurrentVideoDriver() : "";
-  if (driver.empty() || driver == "offscreen" || driver == "dummy") {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return driver != "offscreen" && driver != "dummy";
+}
+
+Result<int> OpenAndRun(const WindowOptions& options) {
+  if (!ConnectToDisplay()) {
     return Failure{"There is no display. Start the game from a desktop, or set DISPLAY."};
   }
   const glm::ivec2 size = SizeThatFits();

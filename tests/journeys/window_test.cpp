@@ -1,0 +1,119 @@
+// The real program, in a real window under Xvfb, with real clicks and keys.
+
+#include <gmock/gmock.h>
+
+#include "engine/engine.h"
+#include "support/child_process.h"
+
+namespace {
+
+using namespace engine;
+using namespace std::chrono_literals;
+using support::ChildProcess;
+using testing::HasSubstr;
+using testing::Not;
+using Words = std::vector<std::string>;
+
+/// Does `act` again and again until `done`, for at most some two minutes.
+bool Repeat(const std::function<void()>& act, const std::function<bool()>& done) {
+  for (int attempt = 0; attempt < 150 && !done(); ++attempt) {
+    act();
+    std::this_thread::sleep_for(700ms);
+  }
+  return done();
+}
+
+class Window : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Repeat([] {}, [&] { return !Display().empty(); })) << server_.Output();
+  }
+
+  /// Xvfb prints the number of its display once it is ready.
+  std::string Display() const {
+    for (const std::string& line : Split(server_.Output(), "\n")) {
+      if (ParseInt(line)) return "DISPLAY=:" + line;
+    }
+    return "";
+  }
+
+  /// The game's command line, in a home of its own and with no sound card.
+  Words Game(const Words& environment = {}, const Words& flags = {}) const {
+    Words command{"env", "-i", "HOME=" + home.Path().string(), "SDL_AUDIODRIVER=none", Display()};
+    command.insert(command.end(), environment.begin(), environment.end());
+    command.push_back(program);
+    command.insert(command.end(), flags.begin(), flags.end());
+    return command;
+  }
+
+  void Xdotool(Words words) const {
+    words.insert(words.begin(), {"env", Display(), "xdotool"});
+    EXPECT_EQ(ChildProcess(words).Wait(), 0);
+  }
+
+  /// At a point of the 1080×1920 screen, which the window shows at half that size.
+  void Click(int x, int y) const {
+    Xdotool({"search", "--name", "Orvanta", "mousemove", "--window", "%1", std::to_string(x / 2),
+             std::to_string(y / 2), "click", "1"});
+  }
+
+  /// The game's own record of events tells how far it has come.
+  std::function<bool()> Sent(const std::string& event) const {
+    return [this, event] {
+      const auto events = ReadFile(Events());
+      return events && events->find('"' + event + '"') != std::string::npos;
+    };
+  }
+  Path Events() const { return home / ".local/share/orvanta/Events/analytics.jsonl"; }
+
+  support::TempFolder home;
+  Path program = ProgramFolder() / "orvanta";
+
+ private:
+  ChildProcess server_{
+      {"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}};
+};
+
+TEST_F(Window, AFirstStartLeadsThroughAStageAndHomeAndTheNextStraightHome) {
+  const auto kGuide = "Show_200", kHome = "Show_201", kResult = "Show_207";
+  ChildProcess game(Game());
+  ASSERT_TRUE(Repeat([] {}, Sent(kGuide))) << game.Output();
+  ASSERT_TRUE(Repeat([&] { Click(540, 1550); }, Sent("NewPlay")));
+  const auto closeTheVideoAndTap = [&] {
+    Click(540, 1740);
+    Xdotool({"key", "space"});
+  };
+  ASSERT_TRUE(Repeat(closeTheVideoAndTap, Sent(kResult)));
+  // This one is sent on the way back to the menu.
+  ASSERT_TRUE(Repeat([&] { Xdotool({"key", "Escape"}); }, Sent("xmas_snowcount")));
+  EXPECT_EQ(game.Stop(), 0);
+  EXPECT_THAT(game.Output(),
+              testing::AllOf(HasSubstr("playing silently"), Not(HasSubstr("error"))));
+
+  DeleteFile(Events());
+  ChildProcess again(Game({"SDL_AUDIODRIVER=dummy"}));
+  ASSERT_TRUE(Repeat([] {}, Sent(kHome))) << again.Output();
+  ChildProcess second(Game());
+  EXPECT_EQ(second.Wait(), 1) << "two games on one profile";
+  EXPECT_EQ(again.Stop(), 0) << again.Output();
+  EXPECT_FALSE(Sent(kGuide)());
+}
+
+TEST_F(Window, WhatCannotRunSaysWhyInOneLine) {
+  const auto expectEnd = [](const Words& command, int status, const char* words) {
+    ChildProcess game(command);
+    EXPECT_EQ(game.Wait(), status) << words;
+    EXPECT_THAT(game.Output(), HasSubstr(words));
+    EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
+  };
+  expectEnd(Game({}, {"--version"}), 0, "Orvanta 1.");
+  expectEnd(Game({}, {"--festival-end", "soon"}), 2, "not a date");
+  expectEnd(Game({}, {"--loud"}), 2, "--loud");
+  expectEnd(Game({"DISPLAY="}), 1, "no display");
+  expectEnd(Game({"MESA_GLES_VERSION_OVERRIDE=2.0"}), 1, "OpenGL ES 3");
+  copy_file(program, home / "orvanta");
+  program = home / "orvanta";
+  expectEnd(Game(), 1, "data is missing");
+}
+
+}  // namespace
