@@ -7,6 +7,11 @@ namespace {
 
 bool IsArabicDiacritic(char32_t c) { return (c >= 0x064B && c <= 0x0652) || c == 0x0670; }
 
+/// A digit that goes on from a Latin letter or digit belongs to a name such as "MP3".
+bool EndsInLatin(std::u32string_view text) {
+  return !text.empty() && text.back() < 0x80 && std::isalnum(static_cast<int>(text.back()));
+}
+
 /// The length of the colour tag or the placeholder that `text` begins with, or 0.
 size_t MarkupLength(std::u32string_view text) {
   const char32_t closer = text.starts_with(U"<color=") ? U'>' : text.starts_with(U'{') ? U'}' : 0;
@@ -55,7 +60,7 @@ std::string FixArabic(std::string_view text) {
     const char32_t c = rest.front();
     if (markup > 0) {
       fixed += rest.substr(0, markup);
-    } else if (c >= U'0' && c <= U'9') {
+    } else if (c >= U'0' && c <= U'9' && !EndsInLatin(fixed)) {
       fixed += static_cast<char32_t>(U'٠' + (c - U'0'));
     } else if (!IsArabicDiacritic(c)) {
       fixed += c;

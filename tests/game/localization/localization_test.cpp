@@ -23,6 +23,7 @@ TEST(TextTable, SkipsWhatIsNoEntryAndRefusesAFileCutShort) {
 TEST(TextTable, FillsPlaceholdersOnceAndShapesArabicAroundMarkup) {
   EXPECT_EQ(FormatText("{1}-{0} {2} {x} {", "{1}", 7), "7-{1} {2} {x} {");
   EXPECT_EQ(FixArabic("حسناً <color=#ff0010>10</color> {0}"), "حسنا <color=#ff0010>١٠</color> {0}");
+  EXPECT_EQ(FixArabic("MP3 3"), "MP3 ٣");
 }
 
 TEST(KeyTuning, LaterRulesOverrideEarlierOnes) {
