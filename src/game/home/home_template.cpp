@@ -5,6 +5,7 @@
 #include "game/home/scroll/scroll_rect_group.h"
 #include "game/home/stage_menu_panel.h"
 #include "game/modes/diy/diy_with_ad_btn.h"
+#include "game/stage/stage_manager.h"
 
 namespace game {
 namespace {
@@ -15,8 +16,8 @@ constexpr float kTabStripHeight = 100;
 /// the hot row, whose place is fixed.
 constexpr float kHiddenTop = 112;
 
-constexpr BoxStyle kOutlineStyle{
-    .fill = kWhite.WithAlpha(0.05f), .radius = kit::kCardRadius, .line = kWhite.WithAlpha(0.16f)};
+constexpr BoxStyle kBannerStyle{
+    .fill = kit::kPanel, .radius = kit::kCardRadius, .line = kit::kHairline};
 
 /// An empty row of the list, in a stage button's place.
 kit::Place AddSlot(kit::Node content, std::string name, float height) {
@@ -25,10 +26,10 @@ kit::Place AddSlot(kit::Node content, std::string name, float height) {
       .Size(kit::kContentWidth + 24, height);
 }
 
-/// An outlined card with an icon and two lines, laid out as a row that a button may end.
+/// A plain card with an icon and two lines, laid out as a row that a button may end.
 kit::Widget<Box> AddBanner(kit::Node slot, std::string_view icon, Color tint, const char* title,
                            const char* detail) {
-  auto card = kit::Panel(slot, kOutlineStyle).Named("Banner").Fill({12, 14, 12, 10});
+  auto card = kit::Panel(slot, kBannerStyle).Named("Banner").Fill({12, 14, 12, 10});
   card.AsRow(28).Padding({44, 0, 36, 0});
   kit::Icon(card, icon, 68, tint);
   auto lines = kit::Column(card, 0).Align(kit::kLeft).Width(0).Grow();
@@ -110,9 +111,17 @@ MusicListPanel& BuildMusicList(kit::ScrollWidget page) {
   return list;
 }
 
+/// Lights the record in the colour of its stage.
+void PaintLight(Painter& painter, const Rect& rect, Color) {
+  if (const auto light = StageManager::backgroundlight) {
+    painter.Light(rect.Centre(), rect.Width() / 2, light->color.WithAlpha(0.7f));
+  }
+}
+
 void BuildHomePanel(Object& root) {
   auto& home = root.Add<HomePanelStageButtonPool>();
   kit::Screen(root).Hidden().Add<kit::Appear>(1.f);
+  kit::Child(root, "Light").At(0, 560).Size(1500).Add<Drawing>(PaintLight);
 
   auto page = kit::ScrollArea(root).Named("Page").Fill({0, kItemBarHeight, 0, kTabBarHeight});
   page.Content().Fill({0, 0, 0, -kHomeHeaderHeight});

@@ -10,7 +10,7 @@ void BuildStarRain(Object& root) {
   auto& stars = root.Add<ParticleSystem>();
   stars.sprite = Sprite::Load(kit::icon::kSparkle);
   stars.playOnEnable = stars.loop = stars.prewarm = true;
-  stars.rate = 5;
+  stars.rate = 2.5f;
   stars.area = kScreenSize / kPixelsPerUnit;
   stars.direction = {255, 270};
   stars.speed = {0.04f, 0.16f};

@@ -16,9 +16,9 @@ struct Slot {
 /// The pill reaches beyond its cell of the grid, so that a countdown fits under the number.
 Slot AddSlot(kit::Node list, std::string name, std::string_view icon) {
   auto slot = kit::Child(list, std::move(name));
-  kit::Panel(slot, kit::kWellStyle).Named("Pill").Fill({-20, -9, -20, -9});
-  auto picture = kit::Icon(slot, icon, 52).CentreAt(kit::kLeft, 20, 0);
-  auto number = kit::Label(slot, kit::Literal("0"), 36).OneLine().Size(96, 46).At(kNumberX, 0);
+  kit::Panel(slot, kit::kWellStyle).Named("Pill").Fill({-14, -9, -14, -9});
+  auto picture = kit::Icon(slot, icon, 52).CentreAt(kit::kLeft, 26, 0);
+  auto number = kit::Label(slot, kit::Literal("0"), 36).OneLine().Size(92, 46).At(kNumberX, 0);
   return {slot, picture, number};
 }
 
@@ -26,8 +26,8 @@ Slot AddSlot(kit::Node list, std::string name, std::string_view icon) {
 Handle<Object> AddPlus(PlayerItemPanel& bar, const Slot& slot, void (MenuPages::*open)()) {
   kit::Pressable(slot.root).OnClick(bar, [open] { (Facade::Instance().*open)(); });
   auto mark = kit::Child(slot.root, "Plus").At(0, 0);
-  auto disc = kit::Panel(mark, {.fill = kit::kMint, .radius = kit::kRound}).Size(44).At(4, 0);
-  kit::Icon(disc, kit::icon::kPlus, 26, kit::kOnMint);
+  auto disc = kit::Panel(mark, {.fill = kit::kMint, .radius = kit::kRound}).Size(40).At(5, 0);
+  kit::Icon(disc, kit::icon::kPlus, 24, kit::kOnMint);
   return mark;
 }
 
@@ -37,7 +37,7 @@ Handle<Object> AddInfinity(const Slot& slot, float y) {
 
 kit::LabelWidget AddCountdown(const Slot& slot) {
   auto text = kit::Label(slot.root, {}, 22, kit::kMuted).Named("Countdown").OneLine();
-  return text.Size(100, 28).At(kNumberX, -21).Hidden();
+  return text.Size(96, 28).At(kNumberX, -21).Hidden();
 }
 
 void BuildPlayerItemPanel(Object& root) {

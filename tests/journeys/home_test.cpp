@@ -1,0 +1,262 @@
+#include <gmock/gmock.h>
+
+#include "game/ads/ads_manager.h"
+#include "game/core/events/event_const.h"
+#include "game/core/events/event_handler.h"
+#include "game/home/player_item_panel.h"
+#include "home_page.h"
+#include "support/stage_play.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Stages of content/stages.txt. Monday's hot stage is 28, Sunday's 43 and Tuesday's 6.
+constexpr int kFree = 3, kOtherFree = 12, kCrown = 1, kAd = 43, kVip = 20, kBuy = 6, kDearBuy = 11,
+              kSnow = 15;
+
+support::PlayerOptions OnDay(int dayOfMarch) { return {.now = {2026, 3, dayOfMarch, 10, 0, 0}}; }
+
+std::string HotButton() { return HomePage::Home().HotRow()->stageButtonUI->Owner().Name(); }
+
+TEST(Home, EachTabShowsItsPageAlone) {
+  HomePage player;
+  const std::pair<const char*, const char*> tabs[] = {{"StoreTab", "pfb_StorePanelRoot"},
+                                                      {"MissionsTab", "MissionsPanel"},
+                                                      {"PKTab", "pfb_PKPanel"},
+                                                      {"SettingsTab", "pfb_SettingPanel"},
+                                                      {"HomeTab", "pfb_NewHomePanel"}};
+  for (const auto& [tab, page] : tabs) {
+    ASSERT_TRUE(player.Press(tab));
+    player.Wait(0.3);
+    for (const auto& [other, otherPage] : tabs) {
+      EXPECT_EQ(player.Shown(otherPage) != nullptr, other == tab) << tab << " and " << otherPage;
+    }
+  }
+
+  player.Back();
+  player.Wait(0.6);
+  player.Back();
+  EXPECT_TRUE(player.ShowsText("Press again to quit"));
+  EXPECT_FALSE(Loop::QuitRequested());
+  player.Back();
+  EXPECT_EQ(Loop::QuitRequested(), 0);
+}
+
+TEST(Home, ListsKeepTheirPlacesAndFavouritesComeAndGo) {
+  HomePage player;
+  ASSERT_TRUE(player.PressOn(kFree, "Favourite"));
+  ASSERT_TRUE(player.PressOn(kOtherFree, "Favourite"));
+  player.ScrollTo(kBuy);
+  const std::string place = player.List().GetAllPagePos();
+
+  ASSERT_TRUE(player.Press("Tabs/VIP"));
+  EXPECT_THAT(player.Listed(), ElementsAre(kVip, 21));
+  ASSERT_TRUE(player.Press("list_featured"));
+  EXPECT_EQ(player.Listed(), player.Game().stageConfig->hotIDList);
+  ASSERT_TRUE(player.Press("list_my_songs"));
+  EXPECT_THAT(player.Listed(), IsEmpty());
+  ASSERT_TRUE(player.Press("list_favourites"));
+  EXPECT_THAT(player.Listed(), ElementsAre(kOtherFree, kFree));
+  EXPECT_FALSE(player.Shown("pfb_StageButtonUnlockedHot"));
+
+  ASSERT_TRUE(player.PressOn(kOtherFree, "Favourite"));
+  EXPECT_THAT(player.Listed(), ElementsAre(kFree));
+  EXPECT_FALSE(player.ShowsText("Minuet"));
+
+  // Another screen changes the favourites while the page is hidden, and names bad ones too.
+  ASSERT_TRUE(player.Press("StoreTab"));
+  for (const int id : {kOtherFree, kOtherFree, 12345}) {
+    EventHandler::ExecuteEvent(EventConst::ChangeCollectState, id, true);
+  }
+  EventHandler::ExecuteEvent(EventConst::ChangeCollectState, kFree, false);
+  ASSERT_TRUE(player.Press("HomeTab"));
+  EXPECT_THAT(player.Listed(), ElementsAre(kOtherFree));
+  EXPECT_TRUE(player.ShowsText("Minuet"));
+  EXPECT_FALSE(player.ShowsText("Ode to Joy"));
+
+  ASSERT_TRUE(player.Press("list_all"));
+  EXPECT_EQ(player.List().GetAllPagePos(), place);
+}
+
+TEST(Home, ADragFromAButtonScrollsAndParkedButtonsAreDeaf) {
+  HomePage player;
+  const Vec2 play = player.FromEngine(player.FindControl("Card/Play")->point);
+  player.Drag(play, play - Vec2(0, 500), 0.15);
+  const float released = player.List().contentNode->AnchoredPosition().y;
+  player.Wait(1);
+  EXPECT_GT(player.List().contentNode->AnchoredPosition().y, released + 300);
+
+  player.TakeEvents();
+  for (auto* button : player.Home().Owner().GetAllInChildren<StageButtonUI>()) {
+    if (button->_inited()) continue;
+    for (Button* control : button->Owner().GetAllInChildren<Button>()) control->Click();
+  }
+  EXPECT_THAT(player.TakeEvents(), IsEmpty());
+  EXPECT_EQ(player.Game().Energy(), 15);
+}
+
+TEST(Home, APreviewDownloadsPlaysAndHandsBack) {
+  HomePage player;
+  Facade& game = player.Game();
+  const auto menuSongPlays = [&] {
+    return game.backgroundAudioSource->IsPlaying() && !game.tryListenSource->IsPlaying();
+  };
+  ASSERT_TRUE(menuSongPlays());
+
+  player.SetNetwork(platform::Reachability::None);
+  ASSERT_TRUE(player.PressOn(kBuy, "Preview"));
+  EXPECT_TRUE(player.WaitFor([&] { return game.NowTryListenerBGMID() == -1; }));
+  EXPECT_TRUE(menuSongPlays());
+
+  player.SetNetwork(platform::Reachability::LocalArea);
+  StageButtonUI& button = player.ScrollTo(kBuy);
+  button.tryListenButton->Click();
+  bool ringShown = false;
+  ASSERT_TRUE(player.WaitFor([&] {
+    ringShown |= button.loadingCanvas->Enabled();
+    return game.tryListenSource->IsPlaying();
+  }));
+  EXPECT_TRUE(ringShown);
+  player.Wait(1);
+  EXPECT_FALSE(game.backgroundAudioSource->IsPlaying());
+  EXPECT_FALSE(button.loadingCanvas->Enabled());
+  EXPECT_EQ(button.playStateImage->sprite, StageButtonUI::pauseSprite);
+  EXPECT_NEAR(game.tryListenSource->Position(), game.GetStageByID(kBuy)->StartListenTime + 1, 0.1);
+
+  ASSERT_TRUE(player.PressOn(kBuy, "Preview"));
+  EXPECT_TRUE(menuSongPlays());
+  EXPECT_EQ(button.playStateImage->sprite, StageButtonUI::playSprite);
+}
+
+TEST(Home, DiamondsUnlockARowAndTheHotRowInPlace) {
+  HomePage player({{"Diamond", 300}}, OnDay(3));
+  ASSERT_TRUE(player.PressOn(kDearBuy, "Buy"));
+  EXPECT_TRUE(player.Until("pfb_UnlockWithADTipsPanel", 1));
+  player.Settle();
+
+  EXPECT_EQ(HotButton(), "pfb_StageButtonUnlcokByDiamondHot");
+  ASSERT_TRUE(player.PressOn(kBuy, "Buy"));
+  EXPECT_EQ(player.Game().playerData->Diamond(), 0);
+  EXPECT_EQ(HotButton(), "pfb_StageButtonUnlockedHot");
+  const Handle<StageButtonUI> unlocked = player.RowOf(kBuy).stageButtonUI;
+  EXPECT_EQ(unlocked->Owner().Name(), "pfb_StageButtonUnlocked");
+
+  // A cloud save unlocks what is unlocked already.
+  player.Game().UnlockStageBySaveDataLoad(kBuy);
+  EXPECT_EQ(player.RowOf(kBuy).stageButtonUI, unlocked);
+  ASSERT_TRUE(player.PressOn(kBuy, "Play"));
+  EXPECT_EQ(*player.Sent("NewPlay").value().Find("sid_lan"), "6_English");
+  EXPECT_EQ(player.Game().Energy(), 14);
+}
+
+struct AdOffer {
+  int stage;
+  const char* button;
+  bool unlocks;
+};
+
+class LockedStageAd : public testing::TestWithParam<AdOffer> {};
+
+TEST_P(LockedStageAd, LeadsIntoTheStage) {
+  const auto [stage, button, unlocks] = GetParam();
+  support::PlayerOptions options;
+  options.settings.festivalEnd = "2026-04-01";
+  HomePage player({}, options);
+  // Left behind by an offer on the result screen.
+  player.Game().unlockStageWithADInGameOverPanel = true;
+  ASSERT_TRUE(player.PressOn(stage, button));
+  ASSERT_TRUE(player.WaitFor([&] { return AdsManager::Instance().playing; }));
+  ASSERT_TRUE(player.WaitFor([&] {
+    if (player.FindControl("Close")) (void)player.Press("Close");
+    return support::ReportStage().has_value();
+  }));
+  EXPECT_EQ(player.Game().NowStageID, stage);
+  EXPECT_EQ(player.Game().GetStageByID(stage)->unlocked, unlocks);
+  EXPECT_EQ(player.Game().Energy(), 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(Home, LockedStageAd,
+                         testing::Values(AdOffer{kCrown, "Try", false},
+                                         AdOffer{kSnow, "Try", false}, AdOffer{kAd, "Free", true},
+                                         AdOffer{kBuy, "Free", true}));
+
+TEST(Home, VipOpensEveryListAndItsEndLocksThemAgain) {
+  HomePage player({{"StageUnlocked11", 1}}, OnDay(1));
+  Facade& game = player.Game();
+  ASSERT_TRUE(player.PressOn(kVip, "VIP"));
+  EXPECT_TRUE(player.Until("pfb_VIPPanelRoot", 1));
+  player.Settle();
+
+  game.UpdateExpirationTime4Heart(TimeSpan::FromMinutes(1).ticks);
+  game.ShowVIPGETPanel();
+  player.Settle();
+  EXPECT_EQ(player.RowOf(kVip).stageButtonUI->Owner().Name(), "pfb_StageButtonUnlockedVIP");
+  EXPECT_EQ(HotButton(), "pfb_StageButtonUnlockedHot");
+  player.Skip(120);
+  player.Wait(0.1);
+  EXPECT_TRUE(game.uiManager->playerItemPanel->energyUnlimitedIcon->ActiveSelf());
+
+  // A VIP may play any stage, but one of their own never becomes the menu's song.
+  game.UpdateLastMusic(kBuy);
+  EventHandler::ExecuteEvent(EventConst::AddDIYStageAndUpdateUI, -7, "Mine", 5, "mine.mp3", "mine");
+  game.UpdateLastMusic(-7);
+  EXPECT_EQ(game.GetLastMusicID(), kBuy);
+
+  ASSERT_TRUE(player.Press("list_featured"));
+  EXPECT_EQ(player.ButtonOf(kAd), "pfb_StageButtonUnlocked");
+  game.CancelVIP();
+  player.Settle();
+  EXPECT_EQ(player.RowOf(kAd).stageButtonUI->Owner().Name(), "pfb_StageButtonUnlcokByAD");
+  EXPECT_EQ(HotButton(), "pfb_StageButtonUnlcokByADHot");
+  EXPECT_FALSE(player.Shown(HotButton()));
+  EXPECT_EQ(game.GetLastMusicID(), 999);
+  ASSERT_TRUE(player.Press("list_all"));
+  EXPECT_EQ(player.ButtonOf(kVip), "pfb_StageButtonUnlcokByVIP");
+  EXPECT_EQ(player.ButtonOf(kBuy), "pfb_StageButtonUnlcokByDiamond");
+  EXPECT_EQ(player.ButtonOf(kDearBuy), "pfb_StageButtonUnlocked");
+}
+
+TEST(Home, OwnSongsJoinAndLeaveBothTheirLists) {
+  HomePage player;
+  ASSERT_TRUE(player.Press("StoreTab"));
+  for (const int id : {-7, -8}) {
+    EventHandler::ExecuteEvent(EventConst::AddDIYStageAndUpdateUI, id, fmt::format("Song {}", -id),
+                               5, "song.mp3", "song");
+  }
+  ASSERT_TRUE(player.Press("HomeTab"));
+  EXPECT_THAT(player.Listed(), ElementsAre(-7, -8));
+  ASSERT_TRUE(player.PressOn(-7, "Favourite"));
+
+  ASSERT_TRUE(player.Press("list_favourites"));
+  ASSERT_TRUE(player.PressOn(-7, "Delete"));
+  EXPECT_THAT(player.Listed(), IsEmpty());
+  EXPECT_FALSE(player.ShowsText("Song 7"));
+  ASSERT_TRUE(player.Press("list_my_songs"));
+  EXPECT_THAT(player.Listed(), ElementsAre(-8));
+
+  ASSERT_TRUE(player.PressOn(-8, "Play"));
+  ASSERT_TRUE(player.Until("pfb_DIYChooseMapPanel", 2));
+  EXPECT_EQ(player.Game().Energy(), 14);
+  EXPECT_TRUE(player.Game().useEnergyPlay);
+}
+
+TEST(Home, TheSecondTabChangeOfALaterDayShowsOneInterstitial) {
+  HomePage player;
+  PlayerData& profile = *player.Game().playerData;
+  player.Game().InstallTime = DateTime::Now();
+  ASSERT_TRUE(player.Press("StoreTab"));
+  EXPECT_EQ(profile.TabInsCount(), 0);
+
+  player.Game().InstallTime = DateTime::Now().AddDays(-1);
+  ASSERT_TRUE(player.Press("HomeTab"));
+  EXPECT_FALSE(player.Sent("ADInsertTAB"));
+  ASSERT_TRUE(player.Press("list_featured"));
+  EXPECT_TRUE(player.WaitFor([] { return AdsManager::Instance().playing; }, 5));
+  EXPECT_EQ(profile.TabInsCount(), -1);
+}
+
+}  // namespace
+}  // namespace game

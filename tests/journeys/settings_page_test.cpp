@@ -1,0 +1,93 @@
+#include "game/home/settings/new_music_adjustment_panel.h"
+#include "game/home/settings/setting_manager.h"
+#include "game/stage/stage_manager.h"
+#include "game/stage/stage_types.h"
+#include "home_page.h"
+#include "support/stage_play.h"
+
+namespace game {
+namespace {
+
+TEST(SettingsPage, EachSettingTakesEffectAndOutlivesARestart) {
+  const support::TempFolder folder;
+  support::RunApart([&] {
+    HomePage player({}, support::PlayerOptions::In(folder));
+    ASSERT_TRUE(player.Press("SettingsTab"));
+    for (const char* row : {"settings_sound", "settings_music", "settings_vibration",
+                            "settings_chooser", "settings_language", "German/Button"}) {
+      ASSERT_TRUE(player.Press(row));
+    }
+    player.Wait(2);
+    EXPECT_TRUE(player.ShowsText("Einstellungen"));
+    EXPECT_TRUE(player.ShowsText("Deutsch"));
+
+    player.Machine().StartRecording();
+    ASSERT_TRUE(player.Press("HomeTab"));
+    player.Wait(0.5);
+    EXPECT_EQ(std::ranges::max(player.Machine().StopRecording()), 0);
+  });
+  support::RunApart([&] {
+    HomePage player({}, support::PlayerOptions::In(folder));
+    EXPECT_TRUE(player.ShowsText("Favoriten"));
+    EXPECT_TRUE(player.Game().backgroundAudioSource->Mute());
+    EXPECT_FALSE(player.Game().SoundEffect());
+    EXPECT_EQ(player.Game().playerData->Vibrate(), 0);
+    ASSERT_TRUE(player.PressOn(3, "Play"));
+    player.Wait(3);
+    EXPECT_TRUE(player.Shown("pfb_DIYChooseMapPanel"));
+  });
+}
+
+TEST(SettingsPage, SubPagesOpenAndCloseWithThePage) {
+  HomePage player;
+  for (const char* step : {"SettingsTab", "settings_information", "settings_privacy"}) {
+    ASSERT_TRUE(player.Press(step));
+  }
+  EXPECT_TRUE(player.ShowsText("needs no account"));
+  player.Back();
+  for (const char* step : {"HomeTab", "SettingsTab", "settings_about"}) {
+    ASSERT_TRUE(player.Press(step));
+  }
+  EXPECT_FALSE(player.Shown("Information"));
+  EXPECT_TRUE(player.ShowsText("Quicksand"));
+}
+
+TEST(SettingsPage, ADelayCalibratedToLateTapsMovesTheNextStage) {
+  constexpr float kLate = 0.1f;
+  HomePage player;
+  ASSERT_TRUE(player.Press("SettingsTab"));
+  ASSERT_TRUE(player.Press("settings_delay"));
+  EXPECT_TRUE(player.Game().backgroundAudioSource->Mute());
+  const NewMusicAdjustmentPanel& panel = *player.Game().settingManager->musicAdjustmentPanel;
+  const AudioSource& loop = *panel.Owner().Get<AudioSource>();
+  ASSERT_TRUE(player.WaitFor([&] { return loop.Position() >= panel.defaultTime + kLate; }));
+  player.Tap({540, 900});
+
+  const auto gap = [&] {
+    return panel.content->AnchoredPosition().y - panel.preLine->AnchoredPosition().y;
+  };
+  for (int steps = 0; steps < 20 && gap() > 1; ++steps) ASSERT_TRUE(player.Press("Minus"));
+  const float delay = player.Game().MusicDelay();
+  EXPECT_NEAR(delay, -kLate, 0.021);
+  player.Back();
+  EXPECT_FALSE(player.Game().backgroundAudioSource->Mute());
+  ASSERT_TRUE(player.Press("HomeTab"));
+
+  // Measured in the song itself, the first target now comes that much later.
+  const auto firstTargetInSong = [&] {
+    EXPECT_TRUE(support::PlayStage(player, 999, LoadType::Line));
+    const AudioSource& song = *player.Game().stageManager->audioSource;
+    player.WaitFor([&] { return song.Position() > 0.2f; });
+    const auto stage = support::ReportStage().value();
+    const float target = song.Position() + stage.taps.front() - stage.clock;
+    player.Game().Stage2MenuScene();
+    player.Settle();
+    return target;
+  };
+  const float calibrated = firstTargetInSong();
+  player.Game().SetMusicDelay(0);
+  EXPECT_NEAR(calibrated - firstTargetInSong(), -delay, 0.002);
+}
+
+}  // namespace
+}  // namespace game
