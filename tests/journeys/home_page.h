@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ranges>
+
 #include "game/core/facade.h"
 #include "game/core/ui_manager.h"
 #include "game/data/player_data.h"
@@ -20,6 +22,8 @@ class HomePage : public support::Player {
   explicit HomePage(Profile profile = {}, support::PlayerOptions options = {})
       : Player(std::move(options)) {
     SkipFirstRun();
+    // A new profile draws its unlock scheme by lot.
+    Store().Set("new_lockstage", std::string("0"));
     for (const auto& [key, value] : profile) Store().SetInt(key, value);
     EXPECT_TRUE(Menu());
     Settle();
