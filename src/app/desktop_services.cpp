@@ -3,6 +3,7 @@
 #include "app/xdg.h"
 #include "engine/loop/loop.h"
 #include "engine/window/desktop.h"
+#include "platform/ads/house_ads.h"
 #include "platform/cloud/curl_network.h"
 #include "platform/cloud/static_cloud.h"
 #include "platform/device/desktop_device.h"
@@ -87,7 +88,7 @@ void DesktopServices::Install(const Settings& settings) {
   services.device = MakeDevice(settings);
   services.music = std::make_shared<MusicFolder>(settings.music);
   services.offers = std::make_shared<OfferSheet>(store_);
-  services.ads = ads_ = std::make_shared<HouseAds>();
+  services.ads = std::make_shared<HouseAds>();
   services.analytics = analytics;
   services.cloudAnalytics = MakeSdk(settings, "cloud_analytics");
   services.attribution = MakeSdk(settings, "attribution");

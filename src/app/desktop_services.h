@@ -6,7 +6,6 @@
 
 #include "app/settings.h"
 #include "engine/base/signal.h"
-#include "platform/ads/house_ads.h"
 #include "platform/services.h"
 
 namespace platform {
@@ -30,8 +29,6 @@ class DesktopServices : public engine::Tracked {
 
   /// Overrides what the network interfaces say.
   void SetReachability(platform::Reachability reachability);
-  /// Makes the ads run out, or fail to show.
-  void SetAdSupply(platform::HouseAds::Supply supply) { ads_->supply = supply; }
 
   /// Each analytics event, as the analytics SDK gets it.
   engine::Signal<const std::string&, const platform::EventParams&> onEvent;
@@ -44,7 +41,6 @@ class DesktopServices : public engine::Tracked {
   std::unique_ptr<platform::FolderLock> lock_;
   std::shared_ptr<platform::SqliteStore> store_;
   std::shared_ptr<platform::CurlNetwork> network_;
-  std::shared_ptr<platform::HouseAds> ads_;
   std::shared_ptr<platform::DesktopNotifications> notifications_;
 };
 

@@ -132,17 +132,17 @@ void RevivePurchaseButton::OnCreate() {
 namespace {
 
 void BuildCountdown(RevivePanel& panel, kit::Node parent) {
-  auto clock = kit::Child(parent, "Countdown").Size(440).At(0, 240);
+  auto clock = kit::Child(parent, "Countdown").Size(400).At(0, 320);
   kit::Glow(clock, kit::kMint.WithAlpha(0.3f), 900);
   kit::Panel(clock, kit::kWellStyle).Fill(14);
-  kit::ProgressRing(clock, 440, kit::kGlass);
-  panel.progressImage = kit::ProgressRing(clock, 440);
-  panel.timeCountText = kit::Label(clock, {}, 220).Named("Seconds").Size(280);
+  kit::ProgressRing(clock, 400, kit::kGlass);
+  panel.progressImage = kit::ProgressRing(clock, 400);
+  panel.timeCountText = kit::Label(clock, {}, 200).Named("Seconds").Size(280);
 }
 
 void BuildButtons(RevivePanel& panel, kit::Node parent) {
   const auto main = [](kit::ButtonWidget button, const char* name) {
-    return button.Named(name).Size(680, 160).At(0, -370);
+    return button.Named(name).Size(680, 160).At(0, -100);
   };
   auto ad = main(kit::AdButton(parent, "Continue"), "ContinueByRewardButton");
   ad.Add<AdsEvent>(AdButton::AD206_520);
@@ -158,27 +158,29 @@ void BuildButtons(RevivePanel& panel, kit::Node parent) {
   panel.continueButton = main(kit::PrimaryButton(parent, "Revive"), "ContinueButton").Hidden();
 
   // The slide ends in the middle of the screen.
-  auto slide = kit::Child(parent, "Slide").At(-kSlideToX, -555);
+  auto slide = kit::Child(parent, "Slide").At(-kSlideToX, -285);
   auto small = kit::QuietButton(slide, "Revive")
                    .Named("ContinueButtonSmall")
                    .WithPrice(kit::icon::kRevive, kit::Literal("1"))
                    .Size(600, 128);
   small.Add<kit::Appear>(1.f, 0.6f);
   panel.continueButtonSmall = small;
+  // The gap above it is where a toast comes up.
   panel.skipButton =
-      kit::TextButton(parent, "revive_give_up").Named("SkipButton").At(0, -720).WithBackKey();
+      kit::TextButton(parent, "revive_give_up").Named("SkipButton").At(0, -620).WithBackKey();
 }
 
 void BuildRevivePanel(Object& root) {
   auto& panel = root.Add<RevivePanel>();
   auto screen = kit::Screen(root, kReviveOrder).Hidden();
-  kit::Dim(screen, 0.86f).Add<kit::Appear>(1.f);
+  kit::Backdrop(screen, 320).Solid().Add<kit::Appear>(1.f, 0.3f);
   auto body = kit::Group(screen, "Body");
   body.Add<kit::Appear>();
-  kit::Note(body, "pause_progress").At(0, 700);
-  panel.progressText = kit::Label(body, {}, 120).Named("Progress").At(0, 606);
+  auto progress = kit::Row(body).At(0, 56);
+  kit::Label(progress, "pause_progress", kit::kBody, kit::kMuted);
+  panel.progressText = kit::Label(progress, {}, kit::kHeading).Named("Progress");
   BuildCountdown(panel, body);
-  panel.hintText = kit::Label(body, {}, kit::kHeading).Named("Hint").Size(920, 220).At(0, -140);
+  panel.hintText = kit::Label(body, {}, 60).Named("Hint").Size(920, 240).At(0, 680);
   BuildButtons(panel, body);
 }
 

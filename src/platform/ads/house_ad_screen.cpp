@@ -38,6 +38,11 @@ void HouseAdScreen::End(bool watched) {
 
 namespace {
 
+void BuildCaption(kit::Node parent, const char* key) {
+  auto strip = kit::Panel(parent, {.fill = kit::kInk.WithAlpha(0.85f)}).BottomStrip(150);
+  kit::Label(strip, key).Fill({kit::kMargin, 12});
+}
+
 void BuildHouseAd(Object& root) {
   auto& ad = root.Add<HouseAdScreen>();
   ad.video = root.Add<VideoPlayer>();
@@ -60,12 +65,12 @@ void BuildHouseAd(Object& root) {
       .At(kit::kTopRight, -36, -44)
       .WithBackKey()
       .OnClick(ad, &HouseAdScreen::Dismiss);
-  kit::Label(rewarded, "ad_watch_to_end").Size(960, 120).At(kit::kBottom, 0, 80);
+  BuildCaption(rewarded, "ad_watch_to_end");
 
   auto interstitial = kit::Group(screen, "Interstitial");
   ad.interstitialPart = interstitial;
   kit::CloseButton(interstitial).OnClick(ad, &HouseAdScreen::Dismiss);
-  kit::Label(interstitial, "ad_tagline", kit::kHeading).Size(960, 120).At(kit::kBottom, 0, 80);
+  BuildCaption(interstitial, "ad_tagline");
 }
 
 const RegisteredTemplate kHouseAd("pfb_HouseAd", BuildHouseAd);

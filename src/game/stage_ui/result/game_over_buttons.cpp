@@ -6,22 +6,13 @@
 #include "game/core/facade.h"
 #include "game/core/queue/steps.h"
 #include "game/data/stage.h"
+#include "game/home/buttons/stage_button_ui.h"
 #include "game/localization/simple_localization.h"
 #include "game/services/push_event_button.h"
 #include "game/stage_ui/result/game_over_panel.h"
 
 namespace game {
 namespace {
-
-void ReportNewPlay(int stageID, const char* source) {
-  const std::string id = std::to_string(stageID);
-  PushEventButton::PushEvent(
-      PushEventType::NewPlay,
-      {{"sid", id},
-       {"p", source},
-       {"sid_lan", id + "_" + LanguageName(SimpleLocalization::Instance().Language())}});
-  if (201 <= stageID && stageID <= 211) PushEventButton::PushEvent("NewPlay_" + id);
-}
 
 void RequestDouble(Object& button, const char* placement, AdButton adButton) {
   button.Get<Button>()->SetInteractable(!AdsManager::Instance().IsRewardReady());
@@ -50,13 +41,13 @@ void GameOverPanel::OnCreate() {
 void GameOverPanel::OnClickNext() {
   if (!FinishResultAnimations()) return;
   const int id = m_NextStageID;
-  if (Facade::Instance().OnGameStageClickNextStage(id)) ReportNewPlay(id, "nextplay");
+  if (Facade::Instance().OnGameStageClickNextStage(id)) ReportPlay(id, "nextplay", false);
 }
 
 void GameOverPanel::OnClickRestart(const char* source) {
   Facade& facade = Facade::Instance();
   if (FinishResultAnimations() && facade.TryRestartStage()) {
-    ReportNewPlay(facade.NowStageID, source);
+    ReportPlay(facade.NowStageID, source, false);
   }
 }
 

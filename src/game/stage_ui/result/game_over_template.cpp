@@ -199,16 +199,20 @@ void BuildButtons(GameOverPanel& panel, kit::Node body) {
   panel.nextStageButtonGO =
       main(kit::PrimaryButton(body, "Next"), "NextButton").WithIcon(kit::icon::kPlay);
 
-  auto diamonds =
-      main(kit::AdButton(body, "Claim"), "DoubleButton").Width(720).WithPrice(kit::icon::kDiamond);
+  // In the label's colour, since ice cannot be seen on mint.
+  const auto prize = [](kit::ButtonWidget button, std::string_view icon) {
+    button.WithPrice(icon).GetObject().Find("Currency")->Get<Image>()->color = kit::kOnMint;
+    return button.Price();
+  };
+  auto diamonds = main(kit::AdButton(body, "Claim"), "DoubleButton").Width(720);
   panel.doubleRewardButtonGO = diamonds;
-  panel.tripleDiamondCountText = diamonds.Price();
+  panel.tripleDiamondCountText = prize(diamonds, kit::icon::kDiamondGlyph);
 
-  auto snow = main(kit::AdButton(body, kit::Literal("x")), "DoubleSnowButton").Width(720);
+  auto snow = main(kit::AdButton(body), "DoubleSnowButton").Width(720);
   panel.doubleSnowButtonGo = snow;
   panel.rewardSnowCountText = snow.Label();
-  kit::Icon(*snow.Label().GetObject().Parent(), kit::icon::kNext, 48, kit::kOnMint);
-  panel.tripleSnowCountText = snow.WithPrice(kit::icon::kSnowflake).Price();
+  kit::Icon(snow, kit::icon::kNext, 48, kit::kOnMint);
+  panel.tripleSnowCountText = prize(snow, kit::icon::kSnowflake);
 
   panel.nextstagebuttongovey = kit::QuietButton(body, "Next")
                                    .Named("SideNextButton")
