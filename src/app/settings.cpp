@@ -48,6 +48,10 @@ constexpr TextFlag<ApplicationKeys> kKeyFlags[] = {
 /// Reads the settings file, whose values are all texts. The library's own reader takes a "#" inside
 /// quotes for a comment, and a line that makes no sense for a flag.
 class SettingsFile final : public CLI::ConfigTOML {
+ public:
+  explicit SettingsFile(const CLI::App& flags) : flags_(flags) {}
+
+ private:
   std::vector<CLI::ConfigItem> from_config(std::istream& file) const override {
     const std::regex setting(
         R"re(\s*([\w-]+)\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'#]+))\s*(?:#.*)?)re");
@@ -62,12 +66,16 @@ class SettingsFile final : public CLI::ConfigTOML {
         throw CLI::ConfigError(
             fmt::format("line {} of the settings is not name = \"value\"", number));
       }
+      if (!flags_.get_option_no_throw("--" + parts.str(1))) {
+        throw CLI::ConfigError("there is no setting named " + parts.str(1));
+      }
       items.push_back({.name = parts[1], .inputs = {parts.format("$2$3$4")}});
     }
     return items;
   }
 
   static constexpr size_t kLongestLine = 4096;
+  const CLI::App& flags_;
 };
 
 bool IsFolder(const Path& path) {
@@ -98,8 +106,7 @@ void AddGameFlags(CLI::App& commandLine, Settings& settings) {
   if (!settings.contained) {
     commandLine.set_config("--settings", (xdg::ConfigHome() / "orvanta/settings.toml").string(),
                            "A file of these flags, as name = \"value\"");
-    commandLine.config_formatter(std::make_shared<SettingsFile>());
-    commandLine.allow_config_extras(CLI::config_extras_mode::error);
+    commandLine.config_formatter(std::make_shared<SettingsFile>(commandLine));
   }
   commandLine.add_option("--data", settings.data, "Where the profile and the downloads are kept")
       ->type_name("DIR");

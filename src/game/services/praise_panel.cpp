@@ -11,7 +11,7 @@ constexpr const char* kAnimation = "PraiseAnim";
 /// Five stars in an arch, which pop in one after another.
 void BuildStars(kit::Node parent, PraisePanel& panel) {
   const auto sky = kit::Child(parent, "Stars").Size(760, 260);
-  kit::Glow(sky, kit::kGold, 620);
+  kit::Glow(sky, kit::kGold.WithAlpha(0.4f), 620);
   Animation& animation = panel.anim->Define(kAnimation, 1.2f);
   for (int place = -2; place <= 2; ++place) {
     const int fromMiddle = std::abs(place);

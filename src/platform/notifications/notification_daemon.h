@@ -8,11 +8,11 @@
 
 namespace platform {
 
-/// Shows notifications through libnotify. Its calls wait for the session bus, so they are made on
+/// Shows notifications through libnotify. Its calls wait for D-Bus, so they are made on
 /// a thread of its own. Without a daemon nothing happens.
 class NotificationDaemon {
  public:
-  /// Whether there is a session bus to look for a daemon on.
+  /// Whether there is a bus to look for a daemon on.
   static bool Reachable();
 
   /// `onClick` gets the event id, on the other thread.

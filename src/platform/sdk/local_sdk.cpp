@@ -11,7 +11,7 @@ using namespace engine;
 // Nobody checks a key on this side of the network, and a secret has no place in the file.
 void LocalSdk::Start(const std::string& /*key*/, const EventParams& details) {
   started_ = true;
-  Append("session_start", details);
+  Append("sdk_start", details);
 }
 
 void LocalSdk::Send(const std::string& name, const EventParams& params) {

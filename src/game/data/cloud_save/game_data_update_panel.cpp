@@ -12,10 +12,13 @@ constexpr float kSuccessToastSeconds = 3;
 
 void BuildProgressPanel(Object& root) {
   const auto screen = kit::Screen(root, kit::order::kLoading).Hidden();
-  kit::Dim(screen).Add<kit::Appear>(1.f);
-  kit::Glow(screen, kit::kViolet, 700);
-  kit::Spinner(screen, 240);
-  kit::Icon(screen, kit::icon::kCloud, 110);
+  const auto waiting = kit::Group(screen, "Waiting");
+  // Most jobs take a few frames, and are over before there is anything to see.
+  waiting.Add<kit::Appear>(1.f, 0.2f, 0.15f);
+  kit::Dim(waiting);
+  kit::Glow(waiting, kit::kViolet, 700);
+  kit::Spinner(waiting, 240);
+  kit::Icon(waiting, kit::icon::kCloud, 110);
 }
 
 const RegisteredTemplate kProgressPanel("pfb_HandleGameDataProgressPanel", BuildProgressPanel);
