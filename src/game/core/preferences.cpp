@@ -20,15 +20,21 @@ void PlayOnPooledSource(const AudioClipRef& clip) {
   }
 }
 
+void PrintVerboseLines(bool verbose) {
+  Log::PrintFrom(verbose ? Log::Level::Info : Log::Level::Warning);
+}
+
 }  // namespace
 
 void Preferences::ReadLogSwitches() {
   _logEnabled = Profile().LogEnabled() == 1;
+  PrintVerboseLines(_logEnabled);
   _PushEventLogEnabled = Profile().PushEventLogEnabled() == 1;
 }
 
 void Preferences::SetLogEnabled(bool enabled) {
   _logEnabled = enabled;
+  PrintVerboseLines(enabled);
   Profile().SetLogEnabled(enabled);
 }
 

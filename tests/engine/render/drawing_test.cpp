@@ -1,3 +1,4 @@
+#include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/text/markup.h"
 #include "engine/window/screenshot.h"
@@ -65,6 +66,15 @@ TEST_F(Drawing, ACutOffMeshEndsAtItsProgress) {
   strip.material = std::make_shared<Material>(Material{Material::Shading::Cutoff, kWhite, 0.75f});
   EXPECT_EQ(Seen({0, 1.9f}), 0);
   EXPECT_EQ(Seen({0, 2.1f}), 0xffffff);
+}
+
+TEST_F(Drawing, PicturesOutliveAFullAtlas) {
+  Object::Create("").Add<SpriteRenderer>("soft_dot").SetSize({4, 4});
+  const uint32_t before = Seen({0, 0});
+  const int generation = Atlas::Instance().Generation();
+  while (Atlas::Instance().Generation() == generation) Atlas::Instance().Add(Bitmap(500, 500));
+  EXPECT_NE(before, 0);
+  EXPECT_EQ(Seen({0, 0}), before);
 }
 
 TEST_F(Drawing, EveryScriptHasItsGlyphsAndWraps) {

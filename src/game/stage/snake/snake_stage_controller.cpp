@@ -143,7 +143,7 @@ void SnakeStageController::Grade(SnakeBeatPoint& point) {
 
 void SnakeStageController::CheckFinalScore() {
   if (!std::exchange(checkFinalScore, false)) return;
-  Log::Warning("CheckFinalScore");
+  Log::Info("CheckFinalScore");
   Facade::Instance().UpdateStagePanelScore(stageManager->score + GetFinalScore(inputCount));
 }
 

@@ -35,7 +35,7 @@ ActionQueue::Node FlyIn(Object& button, int row) {
 }  // namespace
 
 void GameOverPanel::LoadPopButtonConfig(const std::string& config) {
-  Log::Warning("[GAME_OVER_POP_BUTTON]\n{}", config);
+  Log::Info("[GAME_OVER_POP_BUTTON]\n{}", config);
   popButtonParamConfig = ParsePopButtonConfig(
       config, [this](const std::string& name) { return GetPopButtonByName(name) != nullptr; });
 }
