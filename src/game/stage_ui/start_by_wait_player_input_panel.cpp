@@ -133,8 +133,7 @@ void BuildStartPanel(Object& root) {
   panel.touchGO = hint;
   TappingHand(hint).At(0, -500);
   Prompt(hint, "start_tap_to_play").At(kit::kBottom, 0, 130);
-  panel.fest_text =
-      kit::Label(screen, "start_festival", kit::kBody, kit::kIce).Size(880, 130).At(0, 620);
+  panel.fest_text = kit::Badge(screen, "start_festival", kit::kWell, kit::kIce, 38).At(0, 660);
 
   kit::BackButton(screen).OnClick(panel, &Panel::OnClickQuit).OnClick(panel, [] {
     Facade::Instance().OnStageSceneClickBackAndNoPlay();

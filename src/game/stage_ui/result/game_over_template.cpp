@@ -155,11 +155,11 @@ void BuildRecommendation(GameOverPanel& panel, kit::Node body) {
   kit::Pressable(cover).OnClick(stage, [&stage] { stage.ChangePlayState(!stage.playing); });
 
   stage.nameText =
-      kit::Label(card, {}, 46).AlignLeft().OneLine().Size(390, 64).At(kit::kLeft, 225, 26);
-  stage.authorText = kit::Note(card).AlignLeft().OneLine().Size(390, 48).At(kit::kLeft, 225, -30);
+      kit::Label(card, {}, 46).AlignLeft().OneLine().Size(360, 64).At(kit::kLeft, 225, 26);
+  stage.authorText = kit::Note(card).AlignLeft().OneLine().Size(360, 48).At(kit::kLeft, 225, -30);
   stage.unlockStageByAD = kit::AdButton(card, "Free")
                               .Named("Unlock")
-                              .Small()
+                              .Size(272, 108)
                               .At(kit::kRight, -32)
                               .OnClick(stage, &PopButtonADStage::OnClickUnlock);
 }

@@ -1,6 +1,7 @@
 #include "game/stage_ui/result/pop_button_ad_stage.h"
 
 #include "game/ads/ads_const.h"
+#include "game/ads/ads_manager.h"
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
 #include "game/core/facade.h"
@@ -47,6 +48,7 @@ void PopButtonADStage::OnDisable() {
 void PopButtonADStage::Update() {
   if (loading) loadingImage->fillAmount = 1 - loadProgress;
   loadingCanvas->SetEnabled(loading);
+  audioSource->SetMute(AdsManager::Instance().playing);
 }
 
 void PopButtonADStage::ChangePlayState(bool newState) {
