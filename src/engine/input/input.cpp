@@ -9,7 +9,9 @@ void Input::Apply(const InputEvent& event) {
   if (event.kind == Press || event.kind == Move || event.kind == Release)
     position_ = event.position;
   switch (event.kind) {
+    case SpaceDown:
     case Press: touchBegan_ = touching_ = true; break;
+    case SpaceUp:
     case Release: touchEnded_ = std::exchange(touching_, false); break;
     case Back: back_ = true; break;
     case FocusGained: focused_ = true; break;
