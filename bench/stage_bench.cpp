@@ -15,14 +15,6 @@ constexpr float kTapSpacing = 0.5f;
 constexpr int kWarmUpFrames = 600;
 constexpr int kFrames = 2400;
 
-/// A process has room for one game, so the runs share it.
-struct Game {
-  Game() { player.SkipFirstRun(); }
-
-  support::MadeUpStages stages;
-  support::Player player{stages.Options()};
-};
-
 /// A diamond to every fifth tap and a revive point to every twentieth.
 std::string StageWith(int taps) {
   std::multimap<float, std::string> items;
@@ -33,54 +25,64 @@ std::string StageWith(int taps) {
   return support::StageText(2, kTapSpacing, taps, items);
 }
 
-/// A frame and its draw list at 540×960, while the stage plays itself.
-void StageFrame(benchmark::State& state, LoadType type, int taps, int id) {
-  static Game game;
-  game.stages.Write(id, StageWith(taps));
-  if (!support::PlayStage(game.player, id, type)) return state.SkipWithError("no stage");
-  StageManager& stage = *StageManager::Instance();
-  stage.autoPlay = true;
-
-  DrawList list;
+struct Costs {
+  /// Of every frame, from the cheapest.
   std::vector<double> milliseconds;
   size_t drawCalls = 0;
-  int64_t idleAllocations = 0;
-  const auto frame = [&] {
-    const auto hits = [&] { return stage.playerPerfect + stage.diamond + stage.crown; };
+  int64_t allocationsWithoutHit = 0;
+
+  double Percentile(size_t percent) const {
+    return milliseconds[milliseconds.size() * percent / 100];
+  }
+};
+
+/// Frames and their draw lists at 540×960, while the running stage plays itself.
+Costs Measure(support::Player& player, DrawList& list, int frames) {
+  const StageManager& stage = *StageManager::Instance();
+  const auto hits = [&] { return stage.playerPerfect + stage.diamond + stage.crown; };
+  Costs costs;
+  for (int i = 0; i < frames; ++i) {
     const int hitsBefore = hits();
     const int64_t allocationsBefore = Allocations();
     const auto start = std::chrono::steady_clock::now();
-    game.player.Frame();
+    player.Frame();
     Loop::Draw(list, 0.5f);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    if (hits() == hitsBefore) idleAllocations += Allocations() - allocationsBefore;
-    drawCalls = std::max(drawCalls, list.batches.size());
-    return took.count();
-  };
-  for (int i = 0; i < kWarmUpFrames; ++i) frame();
-  idleAllocations = 0;
-  for (auto _ : state) {
-    const double seconds = frame();
-    state.SetIterationTime(seconds);
-    milliseconds.push_back(seconds * 1000);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    if (hits() == hitsBefore) costs.allocationsWithoutHit += Allocations() - allocationsBefore;
+    costs.drawCalls = std::max(costs.drawCalls, list.batches.size());
+    costs.milliseconds.push_back(took.count());
   }
-  if (!stage.Enabled()) return state.SkipWithError("the run ended");
-
-  std::ranges::sort(milliseconds);
-  state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-  state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
-  state.counters["draw_calls"] = static_cast<double>(drawCalls);
-  state.counters["allocations_without_hit"] = static_cast<double>(idleAllocations);
+  std::ranges::sort(costs.milliseconds);
+  return costs;
 }
 
-void Configure(benchmark::internal::Benchmark* run) {
-  run->UseManualTime()->Iterations(kFrames)->Unit(benchmark::kMillisecond);
-}
+/// One benchmark for all four stages, since a process has room for one game.
+void StageFrame(benchmark::State& state) {
+  const support::MadeUpStages stages;
+  support::Player player(stages.Options());
+  player.SkipFirstRun();
+  DrawList list;
+  const int* id = support::MadeUpStages::kIDs;
+  for (auto _ : state) {
+    for (const LoadType type : {LoadType::Line, LoadType::Snake}) {
+      for (const int taps : {100, 5000}) {
+        stages.Write(*id, StageWith(taps));
+        if (!support::PlayStage(player, *id++, type)) return state.SkipWithError("no stage");
+        StageManager::Instance()->autoPlay = true;
+        Measure(player, list, kWarmUpFrames);
+        const Costs costs = Measure(player, list, kFrames);
+        if (!StageManager::Instance()->Enabled()) return state.SkipWithError("the run ended");
 
-BENCHMARK_CAPTURE(StageFrame, line_100, LoadType::Line, 100, 1)->Apply(Configure);
-BENCHMARK_CAPTURE(StageFrame, line_5000, LoadType::Line, 5000, 2)->Apply(Configure);
-BENCHMARK_CAPTURE(StageFrame, snake_100, LoadType::Snake, 100, 4)->Apply(Configure);
-BENCHMARK_CAPTURE(StageFrame, snake_5000, LoadType::Snake, 5000, 5)->Apply(Configure);
+        const std::string name = fmt::format("{}{}_", ToString(type), taps);
+        state.counters[name + "median_ms"] = costs.Percentile(50);
+        state.counters[name + "p99_ms"] = costs.Percentile(99);
+        state.counters[name + "draw_calls"] = static_cast<double>(costs.drawCalls);
+        state.counters[name + "allocations"] = static_cast<double>(costs.allocationsWithoutHit);
+      }
+    }
+  }
+}
+BENCHMARK(StageFrame)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench

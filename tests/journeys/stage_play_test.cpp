@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "game/core/ui_manager.h"
+#include "game/core/queue/steps.h"
 #include "game/localization/simple_localization.h"
 #include "support/stage_run.h"
 
@@ -72,6 +72,18 @@ TEST_F(StageRun, AWrongTapKillsAtOnceAndAMissAfterItsBlinking) {
   ExpectResult();
 }
 
+TEST_F(StageRun, TheNextSectionDoesNotRescueAMiss) {
+  Play(StageText(2, 1, 3, {{1, "Line"}, {2.5f, "Revive"}, {5.15f, "Snake"}, {7, "Input"}}),
+       LoadType::Mix);
+  TapUntil(3.5f);
+  ASSERT_TRUE(player->WaitFor([] { return Now().state == State::Dead; }));
+  EXPECT_EQ(Manager().nowControllerIndex, 0);
+  DieAndRevive();
+  TapUntil(kEnd);
+  ExpectResult();
+  EXPECT_EQ(Now().lap, 1);
+}
+
 TEST_F(StageRun, GroupedTargetsKeepTheComboAndScoreNothing) {
   Play(StageText(2, 0.25f, 4, {{4, "Input"}, {6, "Input"}}), LoadType::Line);
   TapUntil(5);
@@ -104,6 +116,35 @@ TEST_F(StageRun, AReviveTakesBackWhatWasNotBankedAndCanBeSurvived) {
     EXPECT_EQ(Now().perfects, 24);
     EXPECT_EQ(Now().crowns, 3);
   }
+}
+
+TEST_F(StageRun, ADiamondReviveWithNoHeartIsPaidOnce) {
+  Play(ShortStage(), LoadType::Snake);
+  Profile().SetResurrection(0);
+  Profile().SetDiamond(450);
+  Facade::Instance().UpdateEnergyUIAndSetEnergyReply(0);
+  TapUntil(8);
+  ASSERT_TRUE(player->Until("pfb_StagePanelRevivePanel", 10));
+  player->Wait(0.4);
+  // Keeps the revive waiting, as the hold after a death can.
+  Facade::Instance().actionQueue.PushAction(DelayAction(1));
+  ASSERT_TRUE(player->Press("ContinueByDiamondButton"));
+  EXPECT_FALSE(player->Press("ContinueByDiamondButton"));
+  ASSERT_TRUE(player->Until("pfb_ContinueWherePlayerInputPanel", 5));
+  EXPECT_EQ(Profile().Diamond(), 250);
+  EXPECT_EQ(Profile().Energy(), 0);
+  EXPECT_TRUE(ResumeStage(*player));
+}
+
+TEST_F(StageRun, SpaceTapsButThePauseButtonDoesNot) {
+  Play(ShortStage(), LoadType::Line);
+  ASSERT_TRUE(player->Press("PauseButton"));
+  player->Wait(0.3);
+  ASSERT_TRUE(ResumeStage(*player));
+  const double onTime = player->Machine().Now() + taps[0] - Now().clock;
+  player->Machine().Post({InputEvent::Kind::SpaceDown, onTime});
+  player->WaitFor([] { return Now().clock > 2.2f; }, 3);
+  EXPECT_EQ(Now().score, 10);
 }
 
 TEST_F(StageRun, RevivesAtAwkwardPointsCanBeSurvived) {

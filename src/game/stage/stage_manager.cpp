@@ -242,6 +242,9 @@ void StageManager::UpdateController(float deltaTime) {
     if (next.startTimePoint >= clipTimeCount) break;
     const float inNext = clipTimeCount - next.startTimePoint;
     if (!StepSection(std::max(0.f, deltaTime - inNext))) return;
+    if (active_->transition()) CheckRevivePoint();
+    // A miss kills even when the section runs out while it is still blinking.
+    if (const auto* line = AsLine(active_); line && line->isMiss) return PlayerDie(CanRevive());
     active_->OnStageFinish();
     ++nowControllerIndex;
     isrevive = false;

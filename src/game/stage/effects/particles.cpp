@@ -27,11 +27,11 @@ ParticleSystem& AddRing(Object& parent, Color color, float diameter, float secon
 ParticleSystem& AddSparks(Object& parent, Color color, int count, float reach, float seconds) {
   auto& sparks = AddBurst(parent, "Sparks", "spr_stage_spark", color);
   sparks.burst = count;
-  sparks.radius = {0.05f, 0.2f};
+  sparks.radius = {0.1f, 0.35f};
   sparks.drag = 3 / seconds;
   sparks.speed = {0.3f * reach * sparks.drag, reach * sparks.drag};
   sparks.lifetime = {0.65f * seconds, seconds};
-  sparks.size = {0.1f, 0.26f};
+  sparks.size = {0.08f, 0.22f};
   sparks.colorOverLife = {{0.5f, kWhite}, {1, kWhite.WithAlpha(0)}};
   sparks.sizeOverLife = {{0.3f, 1}, {1, 0.4f}};
   return sparks;

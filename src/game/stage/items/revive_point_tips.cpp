@@ -16,12 +16,12 @@ void RevivePointTips::Init(bool withDot, int dir, Vec2 position, bool anchor) {
 }
 
 void RevivePointTips::ShowDot() {
-  checkPointText->SetActive(true);
+  checkPointText->Get<TextMesh>()->SetEnabled(true);
   dot->SetSprite(normalSprite);
 }
 
 void RevivePointTips::HideDot() {
-  checkPointText->SetActive(false);
+  checkPointText->Get<TextMesh>()->SetEnabled(false);
   dot->SetSprite(activeSprite);
 }
 

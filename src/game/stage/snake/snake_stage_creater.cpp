@@ -134,11 +134,13 @@ void SnakeStageCreater::CreateLineMesh(Data& data, Object& root) {
 }
 
 std::shared_ptr<Material> SnakeStageCreater::matPath() {
-  return Assets::Load<Material>("mat_SnakeStage_Path");
+  static const auto material = Assets::Load<Material>("mat_SnakeStage_Path");
+  return material;
 }
 
 std::shared_ptr<Material> SnakeStageCreater::matLine() {
-  return Assets::Load<Material>("mat_SnakekStage_Line");
+  static const auto material = Assets::Load<Material>("mat_SnakekStage_Line");
+  return material;
 }
 
 }  // namespace game
