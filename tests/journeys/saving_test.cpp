@@ -119,9 +119,9 @@ TEST(Saving, TheStageTableTakesOnTheProfile) {
   const StageConfig& stages = *Facade::Instance().stageConfig;
   PlayerData& profile = *Facade::Instance().playerData;
 
-  // VIP opens its own stages and those for diamonds, but not the festival's or an ad's.
+  // VIP opens its own stages and those for diamonds or an ad, but not the festival's.
   for (const auto& [id, open] :
-       {std::pair{20, true}, {6, true}, {15, false}, {43, false}, {1, false}}) {
+       {std::pair{20, true}, {6, true}, {15, false}, {43, true}, {1, false}}) {
     EXPECT_EQ(stages.Item(id)->unlocked, open) << id;
   }
   EXPECT_EQ(stages.Item(15)->unlockType, Stage::UnlockType::Buy);

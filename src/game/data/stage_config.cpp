@@ -51,8 +51,8 @@ void StageConfig::ReadUnlocked(Stage& stage) {
   const bool vip = player.VIP() == 1;
   if (stage.unlockType == UnlockType::Free) player.SetStageUnlocked(stage.id, 1);
   if (stage.unlockType == UnlockType::VIP) player.SetStageUnlocked(stage.id, player.VIP());
-  stage.unlocked =
-      player.GetStageUnlocked(stage.id) == 1 || (stage.unlockType == UnlockType::Buy && vip);
+  const bool openToVip = stage.unlockType == UnlockType::Buy || stage.unlockType == UnlockType::AD;
+  stage.unlocked = player.GetStageUnlocked(stage.id) == 1 || (vip && openToVip);
   // Only now, since VIP does not open a festival stage that has gone on sale.
   if (stage.unlockType == UnlockType::Fest_Ch && !Facade::Instance().ISFest_Open()) {
     stage.unlockType = UnlockType::Buy;
