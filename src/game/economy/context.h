@@ -19,6 +19,12 @@ inline UIManager& Panels() { return *Facade::Instance().uiManager; }
 inline HomePanelStageButtonPool& HomeList() { return *Panels().stageMenuPanel->newHomePanel; }
 inline bool InMenu() { return Facade::Instance().gameState == Facade::GameState::Menu; }
 
+/// Brings the home page's snowflake counter and red dots up to date.
+inline void RefreshFestivalWidgets() {
+  HomeList().SnowCount->SetText(std::to_string(Profile().SnowFlower()));
+  HomeList().ShowUpdate();
+}
+
 using FestivalEvent = PushEventButton::ChristmasEventType;
 
 inline void Report(const PushEventButton::EventName& event, const EventParams& params = {}) {

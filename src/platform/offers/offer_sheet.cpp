@@ -17,7 +17,7 @@ void OfferSheet::Present(const Offer& offer) {
   sheet_ = Object::Build("OfferSheet", nullptr, [&](Object& root) {
     const kit::Dialog dialog(root, offer.title, kSheetOrder);
     dialog.Hero(offer.picture, kit::kViolet, 320);
-    kit::Label(dialog, offer.contents, kit::kHeading, kit::kGold).Named("Contents");
+    kit::Label(dialog, offer.contents, 48, kit::kGold).Width(680).Named("Contents");
     dialog.Note("offer_sheet_note").Width(620);
     dialog.PrimaryButton("Take offer").OnClick(*this, [this, offer] { Take(offer); });
     dialog.TextButton("Cancel").WithBackKey().OnClick(*this, &OfferSheet::Dismiss);

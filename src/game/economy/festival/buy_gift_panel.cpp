@@ -83,8 +83,7 @@ void BuyGiftPanel::UpdateSnow() { snowNum->SetText(std::to_string(Profile().Snow
 
 void BuyGiftPanel::OnClickClose() {
   Hide();
-  HomeList().SnowCount->SetText(std::to_string(Profile().SnowFlower()));
-  HomeList().ShowUpdate();
+  RefreshFestivalWidgets();
   Game().SnowFlowerAdd(0);
 }
 
@@ -92,7 +91,7 @@ void BuyGiftPanel::OnClickPress() {
   Report(FestivalEvent::xmas_btn_gift_press);
   Hide();
   Game().ShowFestRankPanel();
-  HomeList().ShowUpdate();
+  RefreshFestivalWidgets();
 }
 
 }  // namespace game

@@ -130,7 +130,7 @@ void DailyTaskPanel::OnRewardAll() {
     Tasks::SetTotalReward(1);
     Game().GetItem(kChestPrizes[RandomReward()], true);
   }
-  HomeList().ShowUpdate();
+  RefreshFestivalWidgets();
 }
 
 int DailyTaskPanel::RandomReward() { return Random::Range(0, 100) % std::ssize(kChestPrizes); }

@@ -51,7 +51,10 @@ void BuildCongratulationPanel(Object& root) {
   root.SetActive(false);
 }
 
-void BuildCelebration(Object& root) { Confetti(kit::Screen(root, kit::order::kFly)); }
+void BuildCelebration(Object& root) {  // It is hidden again after a second.
+  Confetti(kit::Screen(root, kit::order::kFly)).GetObject().Get<ParticleSystem>()->simulationSpeed =
+      2.2f;
+}
 
 const RegisteredTemplate kPanel("pfb_CongratulationPanel", BuildCongratulationPanel);
 const RegisteredTemplate kCelebration("UIflower", BuildCelebration);

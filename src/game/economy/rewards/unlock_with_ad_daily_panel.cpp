@@ -16,7 +16,7 @@ void BuildDailyOffer(Object& root) {
   const auto words = kit::Column(dialog, 4);
   panel.stageName = kit::Label(words, {}, kit::kHeading).Named("StageName").Size(780, 70).OneLine();
   panel.author = kit::Note(words).Named("Author").Size(780, 48).OneLine();
-  dialog.Body("unlock_by_video_hint");
+  dialog.Body("unlock_by_video_hint").Width(660);
   dialog.AdButton("Unlock").OnClick(panel, &UnlockWithAdDailyPanel::OnClickUnlickWithAD);
   dialog.CloseButton().OnClick(panel, &UnlockWithAdDailyPanel::Close);
   root.SetActive(false);

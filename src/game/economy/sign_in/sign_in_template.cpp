@@ -21,7 +21,7 @@ constexpr Day kWeek[SignInManager::kDays] = {
     {{Diamond, 150}, art::kDiamondIcon},
     {{Revive, 5}, art::kReviveIcon},
     {{HeartUnlimited, 2}, art::kUnlimitedHearts},
-    {{Diamond, 300}, art::kSomeDiamonds},
+    {{Diamond, 300}, art::kDiamondIcon},
     {{Skin, 7}, "skin_blossom"},
 };
 
@@ -68,7 +68,9 @@ void BuildSignInPanel(Object& root) {
   panel.plainBtn = dialog.TextButton("Claim").OnClick(panel, &SignInManager::TryClaim);
   panel.reciveBtn =
       dialog.PrimaryButton("Claim").Named("ClaimSkin").OnClick(panel, &SignInManager::TryClaim);
-  panel.equipBtn = dialog.PrimaryButton("Equip").OnClick(panel, &SignInManager::Equip);
+  panel.equipBtn = dialog.PrimaryButton("Equip")
+                       .WithPrice(kWeek[SignInManager::kDays - 1].icon)
+                       .OnClick(panel, &SignInManager::Equip);
   dialog.CloseButton().OnClick(panel, &SignInManager::Hide);
   root.SetActive(false);
 }

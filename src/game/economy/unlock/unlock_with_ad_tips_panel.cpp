@@ -12,7 +12,7 @@ void BuildTipsPanel(Object& root) {
   auto& panel = root.Add<UnlockWithADTipsPanel>();
   const kit::Dialog dialog(root, "Not enough diamonds", kOverDialog);
   dialog.Hero(art::kSomeDiamonds, kit::kIce, 320);
-  dialog.Body("unlock_by_video_hint");
+  dialog.Body("unlock_by_video_hint").Width(660);
   dialog.AdButton("Unlock").OnClick(panel, &UnlockWithADTipsPanel::OnClickPlayWithAD);
   dialog.CloseButton().OnClick(panel, &UnlockWithADTipsPanel::Close);
   root.SetActive(false);

@@ -61,7 +61,12 @@ void BuildVipPanel(Object& root) {
   for (const auto& [words, open] : {std::pair{"vip_about", &VIPPanel::SubscMessage},
                                     {"vip_terms", &VIPPanel::Terms},
                                     {"vip_privacy", &VIPPanel::Privac}}) {
-    kit::TextButton(links, words).Size(270, 88).OnClick(panel, open);
+    kit::TextButton(links, words)
+        .Size(280, 88)
+        .Padding(8)
+        .OnClick(panel, open)
+        .Label()
+        .FontSize(32);
   }
   dialog.CloseButton().OnClick(panel, &VIPPanel::CloseVIPPanel);
   root.SetActive(false);

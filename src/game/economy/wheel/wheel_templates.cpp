@@ -43,9 +43,13 @@ void PaintRim(Painter& painter, const Rect&, Color) {
 }
 
 void PaintWonWedge(Painter& painter, const Rect&, Color) {
-  const float beat = 0.42f + 0.16f * std::sin(Time::Now() * 9);
-  painter.Arc({0, 0}, kRadius, kRadius, -kSlotDegrees / 2, kSlotDegrees,
-              kit::kGold.WithAlpha(beat));
+  constexpr float kEdge = kSlotDegrees / 2;
+  const float beat = 0.2f + 0.1f * std::sin(Time::Now() * 9);
+  painter.SetBlend(Blend::Additive);
+  painter.Arc({0, 0}, kRadius, kRadius, -kEdge, kSlotDegrees, Color::Hex(0xffb0d0, beat));
+  painter.SetBlend(Blend::Normal);
+  for (const float edge : {-kEdge, kEdge})
+    painter.Line({0, 0}, Rotated({kRadius, 0}, edge), 10, kit::kGold);
 }
 
 kit::Place Painted(kit::Node parent, std::string name, Drawing::Function paint) {
@@ -104,7 +108,7 @@ void BuildWheelPanel(Object& root) {
   panel.Second = adSpin("Second");
   panel.Third = adSpin("Third");
   panel.nocouline = kit::Panel(foot, kit::kWellStyle).Named("NoCountLine").Size(760, 124);
-  panel.nocount = kit::Label(foot, "wheel_spent", 40, kit::kMuted).Size(680, 110);
+  panel.nocount = kit::Label(foot, "wheel_spent", 36, kit::kMuted).Size(700, 110);
   panel.CloseButton = dialog.CloseButton().OnClick(panel, &LotteryPanel::close);
 
   panel.percent = kit::Note(root).Named("Percent").Hidden();

@@ -59,7 +59,10 @@ kit::Widget<Box> Banner(kit::Node parent, std::string_view picture, const kit::W
                         const kit::Words& hint, float height) {
   const auto card = kit::Card(parent).Height(height);
   kit::Icon(card, picture, std::min(height - 24, 190.f)).CentreAt(kit::kLeft, 116);
-  const auto words = kit::Column(card, 2).Width(490).At(kit::kLeft, 228).Align(kit::kLeft);
+  const auto words = kit::Column(card, 2)
+                         .Size(490, std::min(height - 24, 160.f))
+                         .At(kit::kLeft, 228)
+                         .Align(kit::kLeft);
   kit::Label(words, title).Size(490, 62).AlignLeft().OneLine();
   kit::Label(words, hint, kit::kSmall, kit::kText.WithAlpha(0.68f)).Width(490).AlignLeft();
   return card;

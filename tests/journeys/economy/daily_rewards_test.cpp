@@ -1,0 +1,292 @@
+#include "game/economy/items/energy_reply.h"
+#include "game/economy/sign_in/sign_in_manager.h"
+#include "game/economy/wheel/lottery_panel.h"
+#include "game/economy/wheel/lottery_ui.h"
+#include "journeys/economy/shopper.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+
+constexpr const char* kSignIn = "pfb_DailyRewardCanvas";
+constexpr const char* kWheel = "pfb_Lottery_Panel";
+constexpr const char* kPrize = "pfb_GetGift Panel";
+constexpr const char* kVipOffer = "pfb_VIPPanelRoot";
+constexpr const char* kStageOffer = "pfb_UnlockWitchADStageDaily";
+constexpr const char* kComeback = "pfb_OldUserComeBackPanel";
+
+/// Fails the test when two pop-ups are up for longer than the one frame in which the newer is still
+/// fully transparent.
+class PopUpWatch final : public Component {
+  void LateUpdate() override {
+    std::string shown;
+    int count = 0;
+    for (const Canvas* canvas : Canvas::AllRunning()) {
+      const std::string& name = canvas->Owner().Name();
+      for (const char* popUp : {kSignIn, kWheel, kPrize, kVipOffer, kStageOffer, kComeback}) {
+        if (name == popUp) shown += " " + name, ++count;
+      }
+    }
+    if (!std::exchange(overlapped_, count > 1) || count < 2) return;
+    ADD_FAILURE() << "Shown together:" << shown;
+    SetEnabled(false);
+  }
+
+  bool overlapped_ = false;
+};
+
+/// One run of the game, so many days after the first.
+void RunOnDay(const TempFolder& folder, double day, const std::function<void(Shopper&)>& play) {
+  SCOPED_TRACE(fmt::format("day {}", day));
+  RunApart([&] {
+    PlayerOptions options = PlayerOptions::In(folder);
+    options.now = options.now.AddDays(day);
+    options.seed = static_cast<uint64_t>(day * 10);
+    Shopper player(options);
+    player.Frame();
+    Object& watch = Object::Create("PopUpWatch");
+    watch.KeepAcrossScenes();
+    watch.Add<PopUpWatch>();
+    ASSERT_TRUE(player.Menu());
+    player.Wait(0.5);
+    play(player);
+  });
+}
+
+/// The day's VIP offer comes first; declined for the day, it makes way at the next return.
+void DeclineVip(Shopper& player) {
+  player.Presses({"Checkbox", "Close"});
+  player.StayAway(400);
+}
+
+Holdings Worth(const Lottery& prize, int multiple = 1) {
+  const int n = prize.number * multiple;
+  const Holdings byKind[] = {{.hearts = n},
+                             {.diamonds = n},
+                             {.revives = n},
+                             {.reviveHours = n},
+                             {.heartHours = n, .reviveHours = n}};
+  return byKind[prize.Kind()];
+}
+
+/// Waits for the turning wheel, and gives the prize that has stopped under the pointer.
+Lottery AwaitPrize(Shopper& player) {
+  EXPECT_TRUE(player.Until("Bingo"));
+  const auto& slots = Panels().lotteryPanel->giftUIs;
+  const auto top = *std::ranges::max_element(
+      slots, {}, [](const auto& slot) { return slot->Owner().Position().y; });
+  EXPECT_NEAR(top->Owner().Position().x, 0, 0.01);
+  const Lottery prize = top->lottery;
+  EXPECT_TRUE(player.Until(kPrize));
+  player.Wait(0.3);
+  return prize;
+}
+
+void ClaimPrize(Shopper& player) {
+  const Lottery prize = AwaitPrize(player);
+  const auto before = Holdings::Now();
+  player.Presses({"Claim"});
+  EXPECT_EQ(before.Gain(), Worth(prize));
+}
+
+TEST(DailyRewards, ComeDayByDayAcrossRestarts) {
+  const TempFolder folder;
+  const Holdings week[] = {{.diamonds = 100},
+                           {.hearts = 20},
+                           {.diamonds = 150},
+                           {.revives = 10},
+                           {.heartHours = 2},
+                           {.diamonds = 600},
+                           {}};
+  for (int day = 0; day < 7; ++day) {
+    RunOnDay(folder, day, [&](Shopper& player) {
+      DeclineVip(player);
+      const auto before = Holdings::Now();
+      if (day == 6) {
+        player.Presses({"ClaimSkin", "Equip"});
+        EXPECT_EQ(Profile().SelectedSkin(), "Blossom");
+      } else if (day % 2 == 1) {
+        player.Watch("Double");
+      } else {
+        player.DoublePress("Panel/Claim");
+        player.Settle();
+      }
+      // A late ad must not claim tomorrow's box.
+      EventHandler::ExecuteEvent(EventConst::OnGetSignDoubleReward);
+      player.Settle();
+      EXPECT_EQ(before.Gain(), week[day]);
+      EXPECT_EQ(Profile().SignInCount(), day + 1);
+
+      for (const bool offered : {true, false}) {
+        player.StayAway(400);
+        EXPECT_EQ(Player::Shown(kStageOffer) != nullptr, offered);
+        EXPECT_TRUE(player.ClosePopUps());
+      }
+    });
+  }
+
+  for (int day = 7; day < 10; ++day) {
+    RunOnDay(folder, day, [&](Shopper& player) {
+      DeclineVip(player);
+      player.StayAway(400);
+      EXPECT_EQ(Profile().SignInCount(), day + 1);
+      player.Presses({"Receive"});
+      ClaimPrize(player);
+      for (const char* spin : {"Second", "Third"}) {
+        player.Watch(spin);
+        ClaimPrize(player);
+      }
+      EXPECT_FALSE(Player::Shown(kWheel));
+      player.Presses({"Lottery"});
+      EXPECT_TRUE(Player::ShowsText("No spins left"));
+    });
+  }
+
+  RunOnDay(folder, 17.5, [&](Shopper& player) {
+    ASSERT_TRUE(Player::Shown(kComeback));
+    const auto before = Holdings::Now();
+    player.DoublePress("Claim");
+    player.Settle();
+    EXPECT_EQ(before.Gain(), (Holdings{.diamonds = 750, .hearts = 15}));
+    EXPECT_TRUE(Unlocked(FirstStageOf(Stage::UnlockType::AD)));
+    Game().ShowOldUserComeBackPanel();
+    player.StayAway(400);
+    EXPECT_FALSE(Player::Shown(kComeback));
+  });
+  RunOnDay(folder, 18, [](Shopper&) { EXPECT_EQ(Profile().OldUserBack(), 1); });
+}
+
+TEST(DailyRewards, HeartsComeBackWhileOpenAndWhileClosed) {
+  const TempFolder folder;
+  RunOnDay(folder, 0, [](Shopper& player) {
+    Game().EnergyUP(-5);
+    player.Skip(55);
+    player.Wait(0.1);
+    EXPECT_EQ(Game().energyReply->GetRemainTime(), "01:05");
+    Game().EnergyUP(-5);
+    player.Skip(64);
+    player.Wait(0.5);
+    EXPECT_EQ(Game().Energy(), 5);
+    player.Wait(1);
+    EXPECT_EQ(Game().Energy(), 6);
+  });
+  RunOnDay(folder, 780 / kDay, [](Shopper& player) {
+    EXPECT_EQ(Game().Energy(), 11);
+    Game().EnergyUP(-11);
+    Game().UpdateExpirationTime4Heart(TimeSpan::FromHours(1).ticks);
+    player.Skip(3000);
+    player.Wait(0.5);
+    EXPECT_EQ(Game().Energy(), 0);
+    player.Skip(601);
+    player.Wait(0.5);
+    EXPECT_EQ(Game().Energy(), 15);
+  });
+}
+
+TEST(DailyRewards, StageOfferUnlocksItsStageForAnAd) {
+  Shopper player;
+  player.Store().Set("FinalSignDateTime", DateTime::Now().TicksText());
+  ASSERT_TRUE(player.Menu());
+  ASSERT_TRUE(player.Until(kStageOffer));
+  const int stage = FirstStageOf(Stage::UnlockType::AD);
+  EXPECT_TRUE(Player::ShowsText(Game().GetStageByID(stage)->stageName));
+  player.Wait(0.3);
+  player.Watch("Unlock");
+  EXPECT_EQ(Profile().GetStageUnlocked(stage), 1);
+}
+
+TEST(DailyRewards, PlayingAComebackStagePaysTheGiftFirst) {
+  Shopper player;
+  player.Arrive();
+  player.StayAway(8 * kDay);
+  player.DoublePress("Stage0/UnLockPanel/PlayButton");
+  EXPECT_EQ(Profile().Diamond(), 750);
+  EXPECT_TRUE(player.WaitFor([] { return Game().NowStageID >= 0; }));
+  EXPECT_TRUE(Unlocked(Game().NowStageID));
+}
+
+TEST(DailyRewards, AFlightIsPaidOnceWhenTheGameClosesUnderIt) {
+  const TempFolder folder;
+  RunOnDay(folder, 0, [](Shopper& player) {
+    DeclineVip(player);
+    EXPECT_TRUE(player.Press("Panel/Claim"));
+    EXPECT_TRUE(player.WaitFor([] { return Profile().Diamond() > 0; }));
+    EXPECT_LT(Profile().Diamond(), 100);
+  });
+  RunOnDay(folder, 0.1, [](Shopper&) { EXPECT_EQ(Profile().Diamond(), 100); });
+}
+
+TEST(Wheel, PaysOnceWhateverHappensDuringASpin) {
+  Shopper player;
+  player.Store().Set("SignInCount", 9);
+  player.Arrive();
+  player.Presses({"Lottery"});
+  Game().Lottery();
+  Game().Lottery();
+  Game().OpenLotteryAndRotate();
+  EXPECT_EQ(Profile().LotteryCounr1Day(), 1);
+  player.Back();
+  player.StayAway(kDay);
+  EXPECT_TRUE(Player::Shown(kWheel));
+  ClaimPrize(player);
+  EXPECT_EQ(Profile().LotteryCounr1Day(), 0);
+}
+
+TEST(Wheel, TriplesAPrizeForAnAdButNotOneThatWasReceived) {
+  Shopper player;
+  player.Arrive();
+  constexpr int kFiftyDiamonds = 2;
+  for (const int multiple : {3, 1}) {
+    const auto before = Holdings::Now();
+    Game().GMTOLottery(kFiftyDiamonds);
+    ASSERT_TRUE(player.Until(kPrize));
+    player.Wait(0.3);
+    multiple == 3 ? player.Watch("Triple") : player.Presses({"Claim"});
+    Game().LottertyTripleReward();
+    EXPECT_EQ(before.Gain(), (Holdings{.diamonds = 50 * multiple}));
+  }
+}
+
+TEST(Wheel, CountsASpinAfterMidnightForTheNewDay) {
+  Shopper player;
+  player.Store().Set("LotteryCounr1Day", 2);
+  player.Arrive();
+  player.Presses({"StoreTab"});
+  player.Skip(kDay);
+  Game().OpenLotteryAndRotate();
+  EXPECT_EQ(Profile().LotteryCounr1Day(), 1);
+}
+
+TEST(Wheel, OutlivesTablesThatDoNotFit) {
+  Shopper player;
+  player.Arrive();
+  Game().SetLotteryConfig({});
+  Game().InitGifts();
+  ASSERT_EQ(Panels().lotteryPanel->giftUIs.size(), 8u);
+
+  for (Lottery& prize : Game().lotteryConfig->lotterieslist) prize.nameid = "99";
+  Game().GMTOLottery(-1);
+  Game().OpenLotteryAndRotate();
+  ClaimPrize(player);
+}
+
+TEST(RatePrompt, IsArmedOnlyOnALaterDayAndThreeTimesAtMost) {
+  Shopper player;
+  player.Arrive();
+  const auto arms = [] {
+    Game().TryShowPraisePanel();
+    return std::exchange(Game().showPraisePanelOnMenuSceneLoaded, false);
+  };
+  EXPECT_FALSE(arms());
+  player.Skip(kDay);
+  Profile().SetShowPraisePanelCount(3);
+  EXPECT_FALSE(arms());
+  Profile().SetShowPraisePanelCount(2);
+  EXPECT_TRUE(arms());
+  Game().OnClickPraisePanelRate();
+  EXPECT_FALSE(arms());
+}
+
+}  // namespace
+}  // namespace game

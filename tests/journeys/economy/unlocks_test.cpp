@@ -1,0 +1,139 @@
+#include "game/ads/ads_manager.h"
+#include "game/economy/festival/daily_task_panel.h"
+#include "game/economy/festival/festival_store.h"
+#include "game/stage_ui/result/pop_button_ad_stage.h"
+#include "journeys/economy/shopper.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+using enum Stage::UnlockType;
+
+PlayerOptions InFestival() {
+  PlayerOptions options;
+  options.settings.festivalEnd = "2026-03-05";
+  return options;
+}
+
+TEST(Unlocks, DiamondsOrAnAdOpenAStage) {
+  Shopper player;
+  player.Arrive();
+  const int stage = FirstStageOf(Buy);
+  const int price = Game().GetStageByID(stage)->unlockDiamondNum;
+  Game().DiamondUP(price - 1);
+  player.PressOnStage(stage, "Buy");
+  player.Presses({"pfb_UnlockWithADTipsPanel/Panel/Close"});
+  EXPECT_FALSE(Unlocked(stage));
+
+  Game().DiamondUP(price + 1);
+  player.PressOnStage(stage, "Buy");
+  Game().TryBuyStageWithDiamond(stage, false);
+  EXPECT_TRUE(Unlocked(stage));
+  EXPECT_EQ(Profile().Diamond(), price);
+
+  const int adStage = FirstStageOf(AD);
+  player.PressOnStage(adStage, "Free");
+  player.SitThroughAd();
+  EXPECT_EQ(Profile().GetStageUnlocked(adStage), 1);
+}
+
+TEST(Unlocks, CrownsOpenTheNextStagesAndTheResultSellsAnother) {
+  Shopper player;
+  player.Store().Set("Crown3", 3);
+  player.Store().Set("Diamond", 1000);
+  player.Arrive();
+  const int stage = FirstStageOf(Crown);
+  EXPECT_FALSE(Unlocked(stage));
+  ASSERT_TRUE(PlayStage(player, 999, LoadType::Line));
+  TapAt(player, ReportStage()->taps);
+  ASSERT_TRUE(player.Until("pfb_UnlockStagePanel"));
+  EXPECT_TRUE(Unlocked(stage));
+  player.TakeEvents();
+  Game().TryUnlockStageWithCrown();
+  EXPECT_EQ(player.Sent("levelup"), 0);
+
+  player.Back();
+  player.Settle();
+  const auto before = Holdings::Now();
+  const Stage& offered = *Game().GetStageByID(PopButtonADStage::stageID = FirstStageOf(Buy));
+  Game().OnGameStageTryUnlcokDiamondStage(offered.id);
+  player.Wait(0.7);
+  EXPECT_TRUE(offered.unlocked);
+  EXPECT_EQ(before.Gain(), (Holdings{.diamonds = -offered.unlockDiamondNum, .hearts = -1}));
+}
+
+TEST(Festival, TasksFillTheChestOnceADay) {
+  Shopper player(InFestival());
+  player.Arrive();
+  DayTaskStoreData::SetData(TaskData::kThreeCrowns, 3);
+  DayTaskStoreData::SetData(TaskData::kVideos, 4);
+  player.Presses({"DailyTasks"});
+  // What the ad manager does when an ad cannot be started.
+  AdsManager::Instance().playing = true;
+  EventHandler::ExecuteEvent(EventConst::OnShowADFinish);
+  AdsManager::Instance().OnOpenAdsFailed();
+  EXPECT_TRUE(Player::ShowsText("33%"));
+  player.Watch("Video");
+  player.Presses({"Task1/Share"});
+  player.Wait(2.5);
+  for (const char* task : {"Task0/Claim", "Task1/Claim", "Task2/Claim"}) player.DoublePress(task);
+  EXPECT_EQ(Profile().SnowFlower(), 50);
+
+  const auto before = Holdings::Now();
+  player.Watch("chest_open");
+  EventHandler::ExecuteEvent(EventConst::OnDailyTaskRewardAll);
+  const Holdings prizes[] = {{.diamonds = 50}, {.revives = 3}, {.snow = 10}};
+  EXPECT_EQ(std::ranges::count(prizes, before.Gain()), 1);
+  EXPECT_FALSE(DayTaskStoreData::CanHasGet());
+
+  EXPECT_TRUE(player.ClosePopUps());
+  player.StayAway(kDay);
+  EXPECT_TRUE(player.ClosePopUps());
+  player.Presses({"DailyTasks"});
+  EXPECT_TRUE(Player::ShowsText("0/5"));
+  EXPECT_EQ(DayTaskStoreData::GetTotalReward(), 0);
+
+  DayTaskStoreData::mTaskDatas = {};
+  Panels().mDailyTaskPanel->Initdatas();
+  EXPECT_FALSE(Player::Shown("chest_open"));
+}
+
+TEST(Festival, SnowflakesOpenGiftsAndStagesWithoutBeingSpent) {
+  Shopper player(InFestival());
+  player.Store().Set("SnowFlower", 50);
+  player.Arrive();
+  const int stage = FirstStageOf(Fest_Ch);
+  EXPECT_FALSE(Unlocked(stage));
+  const auto before = Holdings::Now();
+  player.Presses({"Gifts"});
+  EXPECT_FALSE(player.Press("Gift2/BtnGet"));
+  player.DoublePress("Gift1/BtnGet");
+  player.Presses({"Gift0/BtnFree"});
+  EXPECT_TRUE(Unlocked(stage));
+  EXPECT_EQ(Game().lastunlockcrown, 0);
+  EXPECT_EQ(before.Gain(), (Holdings{.revives = 10, .snow = 10}));
+  EXPECT_TRUE(player.ClosePopUps());
+
+  Game().UpdateSnowNum(150);
+  player.StayAway(kDay);
+  EXPECT_TRUE(player.ClosePopUps());
+  player.Presses({"StoreTab"});
+  player.PressInList("Snowman/NoHaving/Snow");
+  EXPECT_TRUE(Player::FindControl("Gift0/BtnFree"));
+  EXPECT_FALSE(Player::FindControl("Gift1/BtnGet"));
+  player.Presses({"Gift3/BtnGet"});
+  EXPECT_TRUE(player.ClosePopUps());
+
+  // Afterwards the skin that was taken stays, and the other is sold for diamonds.
+  player.StayAway(3 * kDay);
+  EXPECT_TRUE(player.ClosePopUps());
+  Game().DiamondUP(500);
+  player.Presses({"StoreTab"});
+  player.PressInList("Ice Crystal/NoHaving/Diamond");
+  EXPECT_EQ(Profile().Diamond(), 0);
+  EXPECT_EQ(Profile().GetSkin("Snowman") + Profile().GetSkin("Ice Crystal"), 2);
+}
+
+}  // namespace
+}  // namespace game
