@@ -11,9 +11,6 @@ namespace {
 using namespace game;
 using State = StageReport::State;
 
-/// By default the stages share the long checks between them. With this set, each takes them all.
-bool Thorough() { return std::getenv("ORVANTA_THOROUGH") != nullptr; }
-
 float ShareOnOnsets(const std::vector<float>& taps, const std::vector<float>& onsets, float start) {
   constexpr float kTolerance = 0.02f;
   const auto onOnset = [&](float tap) {
@@ -105,14 +102,8 @@ class Songs : public testing::TestWithParam<size_t> {
 
 TEST_P(Songs, PlayToTheEndOnTheirNotes) {
   CheckSound();
-  if (Thorough()) {
-    for (const LoadType type : MapTypes()) CheckEndlessLaps(type);
-    CheckHumanTiming(10);
-  } else if (GetParam() % 8 == 7) {
-    CheckEndlessLaps(MapTypes()[GetParam() / 8 % MapTypes().size()]);
-  } else if (stage.difficulty) {
-    CheckHumanTiming(1);
-  }
+  for (const LoadType type : MapTypes()) CheckEndlessLaps(type);
+  CheckHumanTiming(20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, Songs, testing::Range<size_t>(0, PackedStages().size()),

@@ -14,6 +14,9 @@ constexpr int kLowestKeys = 56;
 constexpr int kKick = 36;
 constexpr int kCrash = 49;
 
+// Shaken drums take this many seconds to speak, so they are played early to land on the beat.
+const std::map<int, double> kSlowToSpeak = {{70, 0.01}, {83, 0.03}};
+
 const Pattern kRingOut = {"x", "-", "-", "-"};
 
 /// A symbol of a pattern, with the "-" that follow it.
@@ -96,7 +99,8 @@ class PassageArranger {
   void Play(Role role, int start, double length, int pitch, int velocity) {
     const Voice& voice = direction_.voices.at(role);
     if (role != Role::Drums) pitch += direction_.key + 12 * voice.octave;
-    const double time = passage_.TimeOf(start);
+    const bool slow = role == Role::Drums && kSlowToSpeak.contains(pitch);
+    const double time = std::max(0.0, passage_.TimeOf(start) - (slow ? kSlowToSpeak.at(pitch) : 0));
     strokes_.push_back({role, voice.instrument, time, time + length * passage_.secondsPerTick,
                         pitch, std::clamp(velocity + direction_.force, 1, 127)});
   }
