@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/data/player_data.h"
 #include "game/localization/simple_localization.h"
 #include "platform/store/key_value_store.h"
@@ -11,8 +11,6 @@ namespace support {
 namespace {
 
 using namespace game;
-
-PlayerData& Profile() { return *Facade::Instance().playerData; }
 
 std::set<std::string> TextsOnScreen() {
   std::set<std::string> texts;
@@ -42,8 +40,8 @@ TEST(StartUp, LeadsFromTheLogoToTheGuideOnceAndThenHome) {
     EXPECT_FALSE(Player::Shown("pfb_GuidePanel"));
     EXPECT_EQ(Profile().PlayerName(), "Ada");
     EXPECT_EQ(Profile().DayCount(), 1);
-    EXPECT_EQ(Facade::Instance().InstallTime.Date(), installed.Date());
-    EXPECT_EQ(Facade::Instance().GetUserInfo(), "31");
+    EXPECT_EQ(Game().InstallTime.Date(), installed.Date());
+    EXPECT_EQ(Game().GetUserInfo(), "31");
   });
 }
 
@@ -106,7 +104,7 @@ TEST(StartUp, AnOutdatedGameHoldsForItsHintOnceADay) {
     player.Store().Set("VID2", R"({"version":"99.1","minversion":"99","English":"News|Faster"})");
     player.Wait(10);
     EXPECT_TRUE(Player::ShowsText("Faster"));
-    EXPECT_FALSE(Facade::Instance().inited);
+    EXPECT_FALSE(Game().inited);
     player.Back();
     EXPECT_TRUE(player.Menu());
   });

@@ -1,6 +1,6 @@
 #include "game/core/backdrop.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/stage.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr float kReferenceSize = 5;
 
 int ThemeIndex(int stageID) {
-  const auto& facade = Facade::Instance();
+  const Facade& facade = Game();
   const Stage* stage = stageID < 0 ? nullptr : facade.GetStageByID(stageID);
   if (!stage) stage = facade.LastPlayedStage();
   return stage ? stage->StartColor : 0;
@@ -64,10 +64,10 @@ void Backdrop::ChangeBGColor(int stageID) {
 }
 
 void Backdrop::SetNowBGColor(int stageID) {
-  if (stageID >= 0) Facade::Instance().playerData->SetNowBGColor(ThemeIndex(stageID));
+  if (stageID >= 0) Profile().SetNowBGColor(ThemeIndex(stageID));
 }
 
-int Backdrop::GetNowBGColor() const { return Facade::Instance().playerData->NowBGColor(); }
+int Backdrop::GetNowBGColor() const { return Profile().NowBGColor(); }
 
 Color Backdrop::BGColor() const {
   return StageManager::stageColorConfig->At(GetNowBGColor()).background;
@@ -75,7 +75,7 @@ Color Backdrop::BGColor() const {
 
 void Backdrop::RestoreMenuColors() {
   ChangeBGColor(-1);
-  Facade::Instance().uiManager->stageMenuPanel->ChanggeTabColorFollowSceneColor(ThemeIndex(-1));
+  Panels().stageMenuPanel->ChanggeTabColorFollowSceneColor(ThemeIndex(-1));
 }
 
 }  // namespace game

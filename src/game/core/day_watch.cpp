@@ -1,6 +1,6 @@
 #include "game/core/day_watch.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/data/player_data.h"
 #include "game/stage/stage_manager.h"
 
@@ -27,7 +27,7 @@ std::optional<DateTime> StoredMoment(std::string_view ticks) {
 }
 
 void DayWatch::OnApplicationFocus(bool focused) {
-  auto& facade = Facade::Instance();
+  Facade& facade = Game();
   const TimeSpan away = DateTime::Now() - outFocusTime;
   if (focused) {
     DayReset();
@@ -57,27 +57,25 @@ void DayWatch::DayReset() {
   const DateTime now = DateTime::Now();
   if (now.DayOfYear() != targetdate.DayOfYear()) DayDataReset();
   midnight_.Stop();
-  midnight_ = Facade::Instance().After(static_cast<float>((targetdate - now).TotalSeconds()),
-                                       [this] { DayDataReset(); });
+  midnight_ = Game().After(static_cast<float>((targetdate - now).TotalSeconds()),
+                           [this] { DayDataReset(); });
 }
 
 void DayWatch::DayDataReset() {
-  Facade::Instance().playerData->SetPopVIPPanel1Day(0);
+  Profile().SetPopVIPPanel1Day(0);
   targetdate = EndOfToday();
 }
 
-void DayWatch::UpdateFinalLoginTime() {
-  Facade::Instance().playerData->SetFinalLogTime(DateTime::Now().TicksText());
-}
+void DayWatch::UpdateFinalLoginTime() { Profile().SetFinalLogTime(DateTime::Now().TicksText()); }
 
 void DayWatch::CountOpening() {
-  PlayerData& profile = *Facade::Instance().playerData;
+  PlayerData& profile = Profile();
   const int count = profile.OpenGameCount();
   if (count < std::numeric_limits<int>::max()) profile.SetOpenGameCount(count + 1);
 }
 
 bool DayWatch::CountNewDay() {
-  PlayerData& profile = *Facade::Instance().playerData;
+  PlayerData& profile = Profile();
   const auto lastLogin = StoredMoment(profile.FinalLogTime());
   if (!lastLogin || lastLogin->DayOfYear() == DateTime::Now().DayOfYear()) return false;
   profile.SetDayCount(profile.DayCount() + 1);

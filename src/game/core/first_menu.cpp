@@ -1,7 +1,7 @@
 #include "game/ads/ad_load_panel.h"
 #include "game/ads/cross_promotion/ad_link_helper.h"
-#include "game/core/facade.h"
 #include "game/core/scene_names.h"
+#include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
 #include "game/data/ktr_resource_manager.h"
 #include "game/data/player_data.h"
@@ -26,7 +26,7 @@ ActionStep GuideStep() {
       (*guide)->KeepAcrossScenes();
       return false;
     }
-    const auto& facade = Facade::Instance();
+    const Facade& facade = Game();
     return facade.gameState == Facade::GameState::Menu && facade.menuSceneLoaded &&
            !(*guide && (*guide)->ActiveSelf());
   };
@@ -86,7 +86,7 @@ void MakeSignInPanel(Facade& facade) {
 }  // namespace
 
 Task StartUp::LoadMenu(float setupStart) {
-  auto& facade = Facade::Instance();
+  Facade& facade = Game();
   PlayerData& profile = *facade.playerData;
   Log::Info("LoadMenu");
   if (IsFirstOpenGame()) facade.shortcut = true;
@@ -121,7 +121,7 @@ Task StartUp::LoadMenu(float setupStart) {
 }
 
 void StartUp::ShowStageMenuPanelCallByInit() {
-  auto& facade = Facade::Instance();
+  Facade& facade = Game();
   facade.ShowPlayerItemPanel();
   StageMenuPanel& menu = *facade.uiManager->stageMenuPanel;
   menu.Owner().SetActive(true);

@@ -1,6 +1,6 @@
 #include "game/core/lookups.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/data/ktr_resource_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/stage.h"
@@ -9,24 +9,24 @@
 
 namespace game {
 
-Stage* Lookups::GetStageByID(int id) const { return Facade::Instance().stageConfig->Item(id); }
+Stage* Lookups::GetStageByID(int id) const { return Game().stageConfig->Item(id); }
 
 Stage* Lookups::LastPlayedStage() const {
-  const auto& facade = Facade::Instance();
+  const Facade& facade = Game();
   const int id = facade.playerData->LastMusicID();
   return GetStageByID(facade.stageConfig->HasStageID(id) ? id : Facade::kFallbackStageID);
 }
 
 std::vector<int> Lookups::GetStageIDList() const {
   std::vector<int> ids;
-  for (const auto& [id, stage] : Facade::Instance().stageConfig->stagedic) ids.push_back(id);
+  for (const auto& [id, stage] : Game().stageConfig->stagedic) ids.push_back(id);
   return ids;
 }
 
-void Lookups::TryLoadStageImage(int id) { Facade::Instance().resourceManager->LoadStageImage(id); }
+void Lookups::TryLoadStageImage(int id) { Game().resourceManager->LoadStageImage(id); }
 
 void Lookups::TestStageFileLoad() {
-  auto& facade = Facade::Instance();
+  Facade& facade = Game();
   std::vector<std::string> files;
   for (const auto& [id, stage] : facade.stageConfig->stagedic) {
     files.push_back(stage->diyStageFileName);
@@ -35,14 +35,12 @@ void Lookups::TestStageFileLoad() {
 }
 
 Template Lookups::GetPlayerSelectedSkinPfb() const {
-  const auto& facade = Facade::Instance();
+  const Facade& facade = Game();
   const auto* skin = facade.skinConfig->GetSkinDataByName(facade.playerData->SelectedSkin());
   return (skin ? skin : facade.GetSkin(SkinConfig::kDefaultSkin))->pfb;
 }
 
-std::string Lookups::SantaEndTime() const {
-  return Facade::Instance().playerData->FestivalEndTime();
-}
+std::string Lookups::SantaEndTime() const { return Profile().FestivalEndTime(); }
 
 SpriteRef Lookups::GetSprite(std::string_view key) const {
   return KTRResourceManager::GetSprite(std::string(key));

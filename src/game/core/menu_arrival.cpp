@@ -1,7 +1,7 @@
 #include "game/core/menu_arrival.h"
 
 #include "game/ads/ads_const.h"
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/stage.h"
@@ -15,7 +15,7 @@ constexpr int kReturnsBetweenVipOffers = 3;
 }  // namespace
 
 void MenuArrival::OnSceneLoaded() {
-  auto& facade = Facade::Instance();
+  Facade& facade = Game();
   if (facade.gameState != Facade::GameState::Menu) return;
 
   facade.SetTryListenBGMMute(false);
@@ -36,7 +36,7 @@ void MenuArrival::OnSceneLoaded() {
 }
 
 void MenuArrival::StartMenuMusic() {
-  auto& facade = Facade::Instance();
+  Facade& facade = Game();
   if (stopMenuBGMPlay4WelcomePanel) return;
   if (firstLoaded) {
     facade.PlayLastMusic();
@@ -46,7 +46,7 @@ void MenuArrival::StartMenuMusic() {
 }
 
 void MenuArrival::ShowWaitingPopups() {
-  auto& facade = Facade::Instance();
+  Facade& facade = Game();
   PlayerData& profile = *facade.playerData;
   if (oldUserComeBack) {
     facade.ShowOldUserComeBackPanel();

@@ -1,7 +1,7 @@
 #include "game/core/preferences.h"
 
-#include "game/core/facade.h"
 #include "game/core/pool/audio_source_pool_able.h"
+#include "game/core/shortcuts.h"
 #include "game/data/ktr_resource_manager.h"
 #include "game/data/player_data.h"
 #include "game/home/settings/setting_manager.h"
@@ -11,11 +11,9 @@
 namespace game {
 namespace {
 
-PlayerData& Profile() { return *Facade::Instance().playerData; }
-
 void PlayOnPooledSource(const AudioClipRef& clip) {
   // A dialog can be clicked during the logo, before the pools are made.
-  if (const auto pools = Facade::Instance().poolManager) {
+  if (const auto pools = Game().poolManager) {
     pools->audioSourcePool->Allocate()->PlayOnce(clip);
   }
 }
@@ -56,7 +54,7 @@ void Preferences::ChangeLanguage(SystemLanguage language) {
   Profile().SetLanguage(LanguageName(language));
   SimpleLocalization::Instance().SetLanguage(language);
 
-  SettingManager& settings = *Facade::Instance().settingManager;
+  SettingManager& settings = *Game().settingManager;
   settings.Owner().Find("Bg/Language")->SetActive(false);
   settings.Owner().Find("Bg/Chooses")->SetActive(true);
   LocalizationTextV2::Bind(*settings.NowLanguage, LanguageName(language));
@@ -68,7 +66,7 @@ void Preferences::PlaySound(const AudioClipRef& clip) {
 
 void Preferences::PlaySound(const std::string& name, bool checkSoundEffect) {
   if (checkSoundEffect && !SoundEffect()) return;
-  const AudioClipRef clip = Facade::Instance().resourceManager->GetClip(name);
+  const AudioClipRef clip = Game().resourceManager->GetClip(name);
   if (!clip) return Log::Warning("尝试播放不存在的clip：{}", name);
   PlayOnPooledSource(clip);
 }

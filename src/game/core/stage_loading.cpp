@@ -1,6 +1,6 @@
 #include "game/ads/ads_manager.h"
-#include "game/core/facade.h"
 #include "game/core/scene_names.h"
+#include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
 #include "game/data/ktr_resource_manager.h"
 #include "game/data/stage.h"
@@ -59,7 +59,7 @@ struct StageRoad::Request {
 
 void StageRoad::Menu2StageScene(int stageID, const std::string& trigger, LoadType type,
                                 GameMode gameMode, bool diy, bool pk) {
-  auto& facade = Facade::Instance();
+  Facade& facade = Game();
   facade.StopMenuSceneBGM();
   AdsManager::Instance().ResetAD();
   loadingStageID = stageID;
@@ -74,7 +74,7 @@ void StageRoad::Menu2StageScene(int stageID, const std::string& trigger, LoadTyp
 }
 
 Task StageRoad::LoadStageScene(Request request) {
-  auto& facade = Facade::Instance();
+  Facade& facade = Game();
   StageManager::pkMode = request.pk;
   facade.CameraHideStageLayer();
   stageSceneLoaded = false;
@@ -94,7 +94,7 @@ Task StageRoad::LoadStageScene(Request request) {
 }
 
 Async<bool> StageRoad::FetchSong(Request request) {
-  auto& facade = Facade::Instance();
+  Facade& facade = Game();
   if (facade.resourceManager->GetClip(request.song, request.diy)) co_return true;
   if (!KTRResourceManager::HasLocalClipAsset(request.song)) {
     facade.uiManager->loadStagePanel->ShowTips();
@@ -119,7 +119,7 @@ Async<bool> StageRoad::FetchSong(Request request) {
 }
 
 Async<std::optional<std::string>> StageRoad::FetchStageFile(Request request) {
-  auto& facade = Facade::Instance();
+  Facade& facade = Game();
   const auto answer = std::make_shared<Answer>();
   facade.resourceManager->LoadStageLoadFileAsyn(
       request.stageFile, [answer](const std::string& text) { *answer = {true, false, text}; },
@@ -138,7 +138,7 @@ Async<std::optional<std::string>> StageRoad::FetchStageFile(Request request) {
 }
 
 Task StageRoad::BuildAndShow(Request request, std::string text) {
-  auto& facade = Facade::Instance();
+  Facade& facade = Game();
   UIManager& ui = *facade.uiManager;
   stageSceneLoaded = true;
   ui.HideLoadStageBackButton();
@@ -181,23 +181,23 @@ Task StageRoad::GiveUpLoad(Request request, float afterSeconds) {
   if (afterSeconds > 0) co_await WaitSeconds(afterSeconds);
   if (Overtaken(request)) co_return;
   Stage2MenuScene();
-  Facade::Instance().uiManager->HideLoadStagePanel();
+  Panels().HideLoadStagePanel();
 }
 
 bool StageRoad::Overtaken(const Request& request) const {
-  return request.serial != loadsBegun_ || Facade::Instance().gameState != Facade::GameState::Play;
+  return request.serial != loadsBegun_ || Game().gameState != Facade::GameState::Play;
 }
 
 void StageRoad::CancelLoad() {
   if (currentLoadStage.empty()) return;
   const std::string song = std::exchange(currentLoadStage, "");
-  KTRResourceManager& resources = *Facade::Instance().resourceManager;
+  KTRResourceManager& resources = *Game().resourceManager;
   resources.CallLoadFailedAction(song, kCancelled);
   resources.RemoveLoadAction(song, LoadActionMode::StageLoad);
 }
 
 void StageRoad::OnGameSceneLoadFinish() {
-  auto& facade = Facade::Instance();
+  Facade& facade = Game();
   UIManager& ui = *facade.uiManager;
   facade.menuSceneLoaded = false;
   facade.StopMenuSceneBGM();

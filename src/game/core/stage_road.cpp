@@ -1,8 +1,8 @@
 #include "game/core/stage_road.h"
 
 #include "game/ads/ads_manager.h"
-#include "game/core/facade.h"
 #include "game/core/scene_names.h"
+#include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
 #include "game/data/app_const.h"
 #include "game/data/player_data.h"
@@ -48,7 +48,7 @@ int SnowflakeBucket(int count) { return count <= 500 ? count : (count - 500) / 1
 }  // namespace
 
 bool StageRoad::OnMenuSceneClickPlay(int stageID, bool checkEnergy, const std::string& trigger) {
-  auto& facade = Facade::Instance();
+  Facade& facade = Game();
   const Handle<Stage> stage = facade.GetStageByID(stageID);
   if (!stage) return false;
   ClipType = ClipType::Game;
@@ -68,7 +68,7 @@ bool StageRoad::OnMenuSceneClickPlay(int stageID, bool checkEnergy, const std::s
 }
 
 void StageRoad::OnClickTopPlayBtn() {
-  auto& facade = Facade::Instance();
+  Facade& facade = Game();
   const Stage* stage = facade.LastPlayedStage();
   if (!stage) return;
   OnMenuSceneClickPlay(stage->id, true, Trigger::PLAY);
@@ -76,12 +76,12 @@ void StageRoad::OnClickTopPlayBtn() {
   facade.playerData->SetTopPlayBtn(TopPlayBtnNum() + 1);
 }
 
-int StageRoad::TopPlayBtnNum() const { return Facade::Instance().playerData->TopPlayBtn(); }
+int StageRoad::TopPlayBtnNum() const { return Profile().TopPlayBtn(); }
 
 void StageRoad::OnMenuSceneClickPlayShowChooseMapPanel(int stageID, const std::string& trigger,
                                                        bool showToggleEndless, bool showMix,
                                                        int useHeart, bool difficulty) {
-  Facade::Instance().uiManager->stageMenuPanel->Owner().SetActive(false);
+  Panels().stageMenuPanel->Owner().SetActive(false);
   NowStageID = stageID;
   DIYChooseMapPanelshow(stageID, trigger, showToggleEndless, showMix, false, useHeart, difficulty);
 }
@@ -89,7 +89,7 @@ void StageRoad::OnMenuSceneClickPlayShowChooseMapPanel(int stageID, const std::s
 void StageRoad::DIYChooseMapPanelshow(int stageID, const std::string& trigger,
                                       bool showToggleEndless, bool showMix, bool diy, int useHeart,
                                       bool difficulty) {
-  UIManager& ui = *Facade::Instance().uiManager;
+  UIManager& ui = Panels();
   useEnergyPlay = useHeart > 0;
   ui.HidePlayerItemPanel();
   ui.DIYChooseMapPanel->Show(stageID, trigger, showToggleEndless, showMix, diy, useHeart,
@@ -97,11 +97,11 @@ void StageRoad::DIYChooseMapPanelshow(int stageID, const std::string& trigger,
 }
 
 void StageRoad::RefundHeart() {
-  if (std::exchange(useEnergyPlay, false)) Facade::Instance().EnergyUP(AppConst::PlayOnceHeartNum);
+  if (std::exchange(useEnergyPlay, false)) Game().EnergyUP(AppConst::PlayOnceHeartNum);
 }
 
 void StageRoad::StartPlay() {
-  auto& facade = Facade::Instance();
+  Facade& facade = Game();
   PlayerData& profile = *facade.playerData;
   useEnergyPlay = false;
   profile.SetPlayCount(profile.PlayCount() + 1);
@@ -112,22 +112,22 @@ void StageRoad::StartPlay() {
 }
 
 void StageRoad::Continue() {
-  auto& facade = Facade::Instance();
+  Facade& facade = Game();
   if (facade.gameState != Facade::GameState::Play) return;
   stageSceneLoaded = true;
   facade.stageManager->Continue();
 }
 
 void StageRoad::HandleStageInput(Vec2) {
-  if (const auto manager = Facade::Instance().stageManager) manager->HandleInput();
+  if (const auto manager = Game().stageManager) manager->HandleInput();
 }
 
 void StageRoad::HandleStageInputEnd() {
-  if (const auto manager = Facade::Instance().stageManager) manager->HandleInputEnd();
+  if (const auto manager = Game().stageManager) manager->HandleInputEnd();
 }
 
 bool StageRoad::OnGameStageClickNextStage(int stageID) {
-  auto& facade = Facade::Instance();
+  Facade& facade = Game();
   const Handle<Stage> stage = facade.GetStageByID(stageID);
   if (!stage || SendToHeartShop(facade)) return false;
   facade.ActiveCloudServicesObject();
@@ -146,7 +146,7 @@ bool StageRoad::OnGameStageClickNextStage(int stageID) {
 }
 
 int StageRoad::GetNextStageID() const {
-  const auto& facade = Facade::Instance();
+  const Facade& facade = Game();
   bool passed = false;
   for (const Handle<Stage>& stage : facade.stageConfig->stageList) {
     if (passed && (facade.IsVIP() || facade.playerData->GetStageUnlocked(stage->id) == 1)) {
@@ -158,7 +158,7 @@ int StageRoad::GetNextStageID() const {
 }
 
 bool StageRoad::TryRestartStage() {
-  auto& facade = Facade::Instance();
+  Facade& facade = Game();
   if (SendToHeartShop(facade)) {
     facade.DisableBlockUIRaycastPanel();
     return false;
@@ -169,7 +169,7 @@ bool StageRoad::TryRestartStage() {
 }
 
 void StageRoad::RestartStageAfterAnim() {
-  auto& facade = Facade::Instance();
+  Facade& facade = Game();
   useEnergyPlay = facade.HeartIsExpiration();
   if (useEnergyPlay) {
     SpendHeart(facade, [this] { RestartStage(); });
@@ -179,7 +179,7 @@ void StageRoad::RestartStageAfterAnim() {
 }
 
 void StageRoad::RestartStage() {
-  auto& facade = Facade::Instance();
+  Facade& facade = Game();
   facade.gameState = Facade::GameState::Play;
   facade.uiManager->OnRestartStage();
   facade.stageManager->RestartStage();
@@ -190,7 +190,7 @@ void StageRoad::RestartStage() {
 }
 
 void StageRoad::Stage2MenuScene() {
-  auto& facade = Facade::Instance();
+  Facade& facade = Game();
   PushEventButton::PushEvent(
       "xmas_snowcount",
       {{"snowflakes", std::to_string(SnowflakeBucket(facade.playerData->SnowFlower()))}});

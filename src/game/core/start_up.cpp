@@ -1,6 +1,6 @@
 #include "game/core/start_up.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
 #include "game/data/ktr_resource_manager.h"
 #include "game/data/player_data.h"
@@ -50,7 +50,7 @@ void ChooseUnlockVariant(PlayerData& profile, const StageConfig& stages) {
   } else if (profile.new_lockstage().empty()) {
     profile.Setnew_lockstage(std::to_string(Random::Range(0, 2)));
   }
-  PushEventButton::PushEvent("lock_type", {{"lock_type", Facade::Instance().Channel()}});
+  PushEventButton::PushEvent("lock_type", {{"lock_type", Game().Channel()}});
 }
 
 void ReadUnlimitedPeriods(Facade& facade, const PlayerData& profile) {
@@ -104,12 +104,10 @@ void ReportOpening(const Facade& facade, PlayerData& profile) {
 
 }  // namespace
 
-bool StartUp::IsFirstOpenGame() const {
-  return Facade::Instance().playerData->OpenGameCount() == 1;
-}
+bool StartUp::IsFirstOpenGame() const { return Profile().OpenGameCount() == 1; }
 
 void StartUp::PrepareProfile() {
-  auto& facade = Facade::Instance();
+  Facade& facade = Game();
   PlayerData& profile = *facade.playerData;
   facade.CountOpening();
   if (profile.PlayerName().empty()) {
@@ -133,7 +131,7 @@ void StartUp::PrepareProfile() {
 }
 
 Task StartUp::TaskPlayLogoAnimation() {
-  auto& facade = Facade::Instance();
+  Facade& facade = Game();
   const float start = Time::Now();
   logoPlaying = true;
   // Made here and not with the scene, since its words need the language that the profile names.
@@ -156,7 +154,7 @@ Task StartUp::TaskPlayLogoAnimation() {
 }
 
 Task StartUp::TaskSetup() {
-  auto& facade = Facade::Instance();
+  Facade& facade = Game();
   PlayerData& profile = *facade.playerData;
 
   Log::Info("开始初始化SimpleLocalization");

@@ -1,7 +1,7 @@
 #include "game/core/ui_manager.h"
 
-#include "game/core/facade.h"
 #include "game/core/queue/steps.h"
+#include "game/core/shortcuts.h"
 #include "game/core/ui/message_panel.h"
 #include "game/economy/items/congratulation_panel.h"
 #include "game/economy/missions/mission_manager.h"
@@ -180,7 +180,7 @@ void UIManager::ShowBuyDiamondPanelAndStopRevivePanelTimeCount() {
 
 void UIManager::CloseBuyItemPanel() {
   BuyPlayerItem->CloseBuyItemPanel();
-  if (Facade::Instance().gameState == Facade::GameState::Menu) {
+  if (Game().gameState == Facade::GameState::Menu) {
     ShowPlayerItemPanelAndHideReviveItem();
   }
 }
@@ -198,7 +198,7 @@ void UIManager::UpdatelastMusic(Stage& stage) { stageMenuPanel->UpdateLastMusic(
 void UIManager::ShowCongratulationPanel(const ItemGetData& item, bool showRewardAdButton,
                                         std::function<void()> closeAction) {
   congratulationPanel->Show(item, showRewardAdButton, std::move(closeAction));
-  Facade::Instance().CloseHomePartcilSysytem();
+  Game().CloseHomePartcilSysytem();
 }
 
 void UIManager::ShowDoubleRewardPanel(const ItemGetData& item) { doubleRewardPanel->Show(item); }

@@ -1,4 +1,4 @@
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/core/ui/block_raycast_panel.h"
 #include "game/core/ui/message_panel.h"
 #include "game/core/ui_manager.h"
@@ -112,7 +112,7 @@ void UIManager::MakeMenuPanels(PlayerData& playerData, SkinConfig& skins) {
 }
 
 void UIManager::MakeCameraDecorations() {
-  auto& facade = Facade::Instance();
+  Facade& facade = Game();
   Object* camera = &facade.cacheMainCamera().Owner();
   UIFlower = Instantiate("UIflower", camera);
   UIFlower->SetActive(false);

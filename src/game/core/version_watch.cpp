@@ -1,6 +1,6 @@
 #include "game/core/version_watch.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/data/player_data.h"
 #include "game/home/widgets/update_hint_panel.h"
 #include "game/localization/simple_localization.h"
@@ -23,7 +23,7 @@ void VersionWatch::CheckVID(std::string recordText) {
   auto record = NewVersionData::Parse(recordText);
   if (!record) return Log::Warning("The version record is ignored: {}", record.Reason());
 
-  Facade::Instance().playerData->SetVID2(std::move(recordText));
+  Profile().SetVID2(std::move(recordText));
   newVersionData = std::move(*record);
   if (AppIsBelow(newVersionData.version) && AppIsBelow(newVersionData.minversion)) {
     newVersionFind = true;

@@ -2,7 +2,7 @@
 
 #include "game/prelude.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
 #include "game/data/player_data.h"
 #include "game/home/list/home_panel_stage_button_pool.h"
@@ -11,13 +11,9 @@
 
 namespace game {
 
-// What nearly every operation of the economy reaches for.
+// What many operations of the economy reach for.
 
-inline Facade& Game() { return Facade::Instance(); }
-inline PlayerData& Profile() { return *Facade::Instance().playerData; }
-inline UIManager& Panels() { return *Facade::Instance().uiManager; }
 inline HomePanelStageButtonPool& HomeList() { return *Panels().stageMenuPanel->newHomePanel; }
-inline bool InMenu() { return Facade::Instance().gameState == Facade::GameState::Menu; }
 
 /// Brings the home page's snowflake counter and red dots up to date.
 inline void RefreshFestivalWidgets() {

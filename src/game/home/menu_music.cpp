@@ -2,7 +2,7 @@
 
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
 #include "game/data/ktr_resource_manager.h"
 #include "game/data/player_data.h"
@@ -16,8 +16,6 @@ namespace game {
 namespace {
 
 constexpr float kFailureToastSeconds = 5;
-
-bool InMenu() { return Facade::Instance().gameState == Facade::GameState::Menu; }
 
 void AnnouncePreview(int id, bool playing) {
   EventHandler::ExecuteEvent(EventConst::OnTryListenerStateChanage, id, playing);

@@ -1,6 +1,6 @@
 #include "game/home/menu_pages.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
 #include "game/data/player_data.h"
 #include "game/economy/festival/chir_fes_rank_tps_panel.h"
@@ -15,7 +15,6 @@
 namespace game {
 namespace {
 
-UIManager& Panels() { return *Facade::Instance().uiManager; }
 StageMenuPanel& Menu() { return *Panels().stageMenuPanel; }
 
 }  // namespace

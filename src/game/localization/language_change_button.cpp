@@ -1,6 +1,6 @@
 #include "game/localization/language_change_button.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/localization/simple_localization.h"
 
 namespace game {
@@ -15,7 +15,7 @@ void LanguageChangeButton::OnStart() {
 }
 
 void LanguageChangeButton::ChangeLanguage(bool on) {
-  auto& facade = Facade::Instance();
+  Facade& facade = Game();
   if (on && SimpleLocalization::Instance().Language() != language) facade.ChangeLanguage(language);
   image->sprite = facade.GetSprite(on ? "icon_select" : "icon_normal");
 }

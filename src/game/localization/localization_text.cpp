@@ -1,6 +1,6 @@
 #include "game/localization/localization_text.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/economy/festival/countdown.h"
 #include "game/localization/key_tuning.h"
 #include "game/localization/localization_text_v2.h"
@@ -94,7 +94,7 @@ void LocalizationText::ApplyTuning(const KeyTuning& tuning) {
 }
 
 void LocalizationText::FollowFestival() {
-  const bool open = Facade::Instance().ISFest_Open();
+  const bool open = Game().ISFest_Open();
   key = open ? "christip2" : "event_ended";
   if (!open) textComponent->SetText(SimpleLocalization::GetTextFixArabic(key));
   if (UILeftTime::instance) UILeftTime::instance->Settext();

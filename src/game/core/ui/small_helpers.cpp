@@ -1,6 +1,6 @@
 #include "game/core/ui/small_helpers.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 
 namespace game {
 
@@ -9,7 +9,7 @@ void TextColor::OnStart() {
   EventHandler::RegisterEvent(EventConst::UpdateTextColor, *this, &TextColor::ChanggeColor);
 }
 
-void TextColor::ChanggeColor() { Owner().GetOrAdd<Text>().color = Facade::Instance().BGColor(); }
+void TextColor::ChanggeColor() { Owner().GetOrAdd<Text>().color = Game().BGColor(); }
 
 void EscapeListener::Update() {
   if (!Input::BackPressed()) return;
@@ -19,6 +19,6 @@ void EscapeListener::Update() {
 
 void GetAppVersion::OnStart() { Owner().GetOrAdd<Text>().SetText(AppVersion()); }
 
-void PasystemManger::OnStart() { Owner().SetActive(!Facade::Instance().StorePanelActive()); }
+void PasystemManger::OnStart() { Owner().SetActive(!Game().StorePanelActive()); }
 
 }  // namespace game

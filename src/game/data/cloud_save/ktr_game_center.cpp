@@ -1,6 +1,6 @@
 #include "game/data/cloud_save/ktr_game_center.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/data/cloud_save/game_center_state_listener.h"
 #include "game/data/player_data.h"
 #include "platform/services.h"
@@ -10,8 +10,6 @@ namespace {
 
 using platform::Services;
 using State = KTRGameCenter::DataHandleTaskState;
-
-bool InMenu() { return Facade::Instance().gameState == Facade::GameState::Menu; }
 
 template <class T>
 std::string StatusName(const Result<T>& result) {

@@ -3,7 +3,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
 #include "game/data/player_data.h"
 #include "game/home/settings/new_music_adjustment_panel.h"
@@ -16,8 +16,6 @@ namespace {
 
 /// The remove-ads button and the gap after it.
 constexpr float kRemoveAdsRoom = 180;
-
-PlayerData& Profile() { return *Facade::Instance().playerData; }
 
 void ShowSwitch(Image& image, bool on) {
   image.sprite = Facade::Instance().GetSprite(on ? "icon_ON" : "icon_off");

@@ -1,7 +1,7 @@
 #include "game/stage/flow/result_flow.h"
 
 #include "game/ads/ads_const.h"
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/stage.h"
@@ -24,8 +24,6 @@ constexpr int kInterstitialsForOffer = 3;
 constexpr float kOfferDelaySeconds = 1.5f;
 /// So many returns to the menu bring up the VIP offer.
 constexpr int kReturnsForVipOffer = 3;
-
-PlayerData& Profile() { return *Facade::Instance().playerData; }
 
 int CountUp(int count) { return count == kOfferShown ? count : count + 1; }
 

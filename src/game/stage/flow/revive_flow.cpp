@@ -2,8 +2,8 @@
 
 #include "game/ads/ads_const.h"
 #include "game/ads/ads_manager.h"
-#include "game/core/facade.h"
 #include "game/core/queue/steps.h"
+#include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/stage.h"
@@ -23,7 +23,6 @@ namespace {
 constexpr float kDeathHoldSeconds = 1;
 
 RevivePanel& Offer() { return *Facade::Instance().uiManager->revivePanel; }
-PlayerData& Profile() { return *Facade::Instance().playerData; }
 std::string StageID() { return std::to_string(Facade::Instance().NowStageID); }
 std::string WaitTime() { return std::to_string(Profile().ReviveWaitTime0425()); }
 

@@ -1,7 +1,7 @@
 #include "game/stage/flow/stage_relays.h"
 
 #include "game/core/anim/score_anim.h"
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/core/ui/block_raycast_panel.h"
 #include "game/core/ui_manager.h"
 #include "game/data/player_data.h"
@@ -24,7 +24,6 @@ namespace {
 constexpr int kFallbackStageID = 999;
 constexpr int kHitsPerTheme = 5;
 
-UIManager& Panels() { return *Facade::Instance().uiManager; }
 PoolManager& Pools() { return *Facade::Instance().poolManager; }
 Handle<StageManager> Manager() { return Facade::Instance().stageManager; }
 
