@@ -3,7 +3,7 @@
 #include "allocations.h"
 #include "engine/render/draw_list.h"
 #include "game/stage/stage_manager.h"
-#include "support/made_up_stages.h"
+#include "shared_game.h"
 
 namespace bench {
 namespace {
@@ -56,11 +56,8 @@ Costs Measure(support::Player& player, DrawList& list, int frames) {
   return costs;
 }
 
-/// One benchmark for all four stages, since a process has room for one game.
 void StageFrame(benchmark::State& state) {
-  const support::MadeUpStages stages;
-  support::Player player(stages.Options());
-  player.SkipFirstRun();
+  auto& [stages, player] = SharedGame::Get();
   DrawList list;
   const int* id = support::MadeUpStages::kIDs;
   for (auto _ : state) {

@@ -40,7 +40,7 @@ target_link_libraries(playtest PRIVATE CLI11::CLI11)
 
 file(GLOB benchmarks CONFIGURE_DEPENDS bench/*.cpp)
 orvanta_rig(bench ${benchmarks})
-target_link_libraries(bench PRIVATE benchmark::benchmark_main)
+target_link_libraries(bench PRIVATE benchmark::benchmark)
 
 if(ORVANTA_FUZZ)
   file(GLOB fuzzers CONFIGURE_DEPENDS tests/fuzz/*_fuzz.cpp)

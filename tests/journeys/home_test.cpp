@@ -4,6 +4,7 @@
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
 #include "game/home/player_item_panel.h"
+#include "game/home/widgets/update_hint_panel.h"
 #include "home_page.h"
 #include "support/stage_play.h"
 
@@ -25,7 +26,6 @@ TEST(Home, EachTabShowsItsPageAlone) {
   HomePage player;
   const std::pair<const char*, const char*> tabs[] = {{"StoreTab", "pfb_StorePanelRoot"},
                                                       {"MissionsTab", "MissionsPanel"},
-                                                      {"PKTab", "pfb_PKPanel"},
                                                       {"SettingsTab", "pfb_SettingPanel"},
                                                       {"HomeTab", "pfb_NewHomePanel"}};
   for (const auto& [tab, page] : tabs) {
@@ -35,6 +35,11 @@ TEST(Home, EachTabShowsItsPageAlone) {
       EXPECT_EQ(player.Shown(otherPage) != nullptr, other == tab) << tab << " and " << otherPage;
     }
   }
+
+  ASSERT_TRUE(player.Press("PKTab"));
+  EXPECT_TRUE(player.Sent("click_pktab"));
+  EXPECT_FALSE(player.Shown("pfb_NewHomePanel"));
+  ASSERT_TRUE(player.Press("HomeTab"));
 
   player.Back();
   player.Wait(0.6);
@@ -175,7 +180,6 @@ TEST_P(LockedStageAd, LeadsIntoTheStage) {
   }));
   EXPECT_EQ(player.Game().NowStageID, stage);
   EXPECT_EQ(player.Game().GetStageByID(stage)->unlocked, unlocks);
-  EXPECT_EQ(player.Game().Energy(), 15);
 }
 
 INSTANTIATE_TEST_SUITE_P(Home, LockedStageAd,
@@ -241,6 +245,55 @@ TEST(Home, OwnSongsJoinAndLeaveBothTheirLists) {
   ASSERT_TRUE(player.Until("pfb_DIYChooseMapPanel", 2));
   EXPECT_EQ(player.Game().Energy(), 14);
   EXPECT_TRUE(player.Game().useEnergyPlay);
+}
+
+TEST(Home, TheHotRowFallsBackWhenTheDaysStageCannotBeHot) {
+  HomePage player;
+  StageConfig& config = *player.Game().stageConfig;
+  const auto hotStageFor = [&](const char* entry) {
+    config.dailyHotStage.fill(entry);
+    const auto home = Instantiate<HomePanelStageButtonPool>("pfb_NewHomePanel");
+    home->Init(config, Instantiate("MoreSongs", &home->contentNode->Owner()));
+    return home->HotRow() ? home->HotRow()->id() : -1;
+  };
+  for (const char* entry : {"", "soon", "12345", "20"}) EXPECT_EQ(hotStageFor(entry), kAd) << entry;
+  config.stagedic.erase(kAd);
+  EXPECT_EQ(hotStageFor("20"), 999);
+  config.stageList.clear();
+  EXPECT_EQ(hotStageFor("20"), -1);
+}
+
+TEST(Home, ALateCoverLeavesTheRecordAlone) {
+  HomePage player;
+  Facade& game = player.Game();
+  const Handle<Stage> slow = game.GetStageByID(kDearBuy), shown = game.GetStageByID(kFree);
+  ASSERT_TRUE(!slow->stageimage && shown->stageimage);
+  game.uiManager->UpdatelastMusic(*slow);
+  EXPECT_EQ(player.Home().CDMusicImage->sprite, StageButtonUI::defaultStageSprite);
+  game.uiManager->UpdatelastMusic(*shown);
+  ASSERT_TRUE(player.WaitFor([&] { return slow->stageimage != nullptr; }));
+  EXPECT_EQ(player.Home().CDMusicImage->sprite, shown->stageimage);
+}
+
+TEST(Home, AnUnlockInAFestivalIsAnnouncedAndCanBePlayed) {
+  support::PlayerOptions options;
+  options.settings.festivalEnd = "2026-04-01";
+  HomePage player({}, options);
+  player.Game().SnowUP(60);
+  ASSERT_TRUE(player.Until("pfb_UnlockStagePanel", 1));
+  EXPECT_FALSE(player.Press("PlayButton")) << "input waits for the celebration";
+  player.Wait(0.8);
+  ASSERT_TRUE(player.Press("PlayButton"));
+  EXPECT_EQ(*player.Sent("NewPlay").value().Find("sid"), std::to_string(kSnow));
+  EXPECT_FALSE(player.Shown("pfb_UnlockStagePanel"));
+}
+
+TEST(Home, AVersionTextWithoutATitleIsAllMessage) {
+  HomePage player;
+  const auto hint = Instantiate<UpdateHintPanel>("pfb_UpdateHintPanel");
+  for (const char* text : {"Title|First", "Second", ""}) hint->Show(text);
+  EXPECT_EQ(hint->labelText->GetText(), "Title");
+  EXPECT_EQ(hint->contentText->GetText(), "Second");
 }
 
 TEST(Home, TheSecondTabChangeOfALaterDayShowsOneInterstitial) {

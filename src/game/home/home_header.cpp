@@ -18,7 +18,8 @@ constexpr float kSideX = 437;
 constexpr float kUpper = kRecordY + 95, kLower = kRecordY - 95;
 constexpr float kFestiveTop = kRecordY + 165, kFestiveBottom = kRecordY - 165;
 
-constexpr Color kRecordLight = Color::Hex(0x8f6bff);
+/// Pale enough to suit every stage's colours.
+constexpr Color kRecordLight = Color::Hex(0xc9b8ff, 0.5f);
 
 /// Columns of dots on both sides of the record, which rise and fall like a level meter.
 void PaintDottedLines(Painter& painter, const Rect& rect, Color color) {
@@ -53,14 +54,11 @@ void BuildRecord(HomePanelStageButtonPool& home, kit::Node header) {
       kit::kMuted.WithAlpha(0.45f);
 
   auto record = kit::Child(header, "Record").At(0, kRecordY).Size(456);
-  const BoxStyle halo{.fill = kClear,
-                      .radius = kit::kRound,
-                      .glow = kRecordLight.WithAlpha(0.8f),
-                      .glowSpread = 56};
+  const BoxStyle halo{
+      .fill = kClear, .radius = kit::kRound, .glow = kRecordLight, .glowSpread = 56};
   home.CD_Air = kit::Panel(record, halo).Named("CD_Air").Size(456);
-  kit::Picture(record, "home_record");
+  kit::Picture(record, "home_record").Add<kit::Spin>(-24.f);
   home.CDMusicImage = kit::Disc(record, "", 320);
-  home.CDMusicImage->Owner().Add<kit::Spin>(-9.f);
   home.Fest_Air = kit::Picture(record, "home_wreath").Named("Fest_Air").Size(510);
   home.CD = AddPlayButton(record, "CD");
   home.Fest_CD = AddPlayButton(record, "Fest_CD");
@@ -133,8 +131,12 @@ void BuildFestivalWidgets(HomePanelStageButtonPool& home, kit::Node header) {
 
 }  // namespace
 
-void BuildHomeHeader(HomePanelStageButtonPool& home, kit::Node page) {
-  auto header = kit::Child(page, "Header").TopStrip(kHomeHeaderHeight);
+void BuildHomeHeader(HomePanelStageButtonPool& home, kit::ScrollWidget page) {
+  auto header = kit::Child(page.Content(), "Header").TopStrip(kHomeHeaderHeight);
+  // It fades as it leaves, which hides the edge that cuts it under the item bar.
+  page.OnChange(home, [&rect = header.GetRect()](Vec2 position) {
+    rect.drawOpacity = InverseLerp(0.2f, 0.95f, position.y);
+  });
   BuildRecord(home, header);
   BuildFestivalWidgets(home, header);
   home.FestButtons = {AddRankButton(header), AddFreeDiamondsButton(header), AddWheelButton(header),

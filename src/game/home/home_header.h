@@ -10,6 +10,6 @@ class HomePanelStageButtonPool;
 inline constexpr float kHomeHeaderHeight = 656;
 
 /// Makes the record, the buttons around it and the festival's widgets.
-void BuildHomeHeader(HomePanelStageButtonPool& home, kit::Node page);
+void BuildHomeHeader(HomePanelStageButtonPool& home, kit::ScrollWidget page);
 
 }  // namespace game

@@ -125,7 +125,7 @@ void BuildHomePanel(Object& root) {
 
   auto page = kit::ScrollArea(root).Named("Page").Fill({0, kItemBarHeight, 0, kTabBarHeight});
   page.Content().Fill({0, 0, 0, -kHomeHeaderHeight});
-  BuildHomeHeader(home, page.Content());
+  BuildHomeHeader(home, page);
 
   MusicListPanel& list = BuildMusicList(page);
   list.homePanel = home;

@@ -50,11 +50,12 @@ void AddCommunityButtons(UnlockStagePanel& panel, kit::Node dialog) {
   add(addresses.socialPage, kit::icon::kShare, &UnlockStagePanel::ToFacebook);
 }
 
-Handle<ParticleSystem> AddConfetti(kit::Node hero, std::string_view sprite, Between size) {
-  auto& confetti = kit::Child(hero, "Confetti").At(0, 0).Add<ParticleSystem>();
+Handle<ParticleSystem> AddConfetti(kit::Node dialog, std::string_view sprite, Between size) {
+  auto& confetti =
+      kit::Child(dialog, "Confetti").CentreAt(kit::kTop, 0, -270).Add<ParticleSystem>();
   confetti.sprite = Sprite::Load(sprite);
   confetti.burst = 36;
-  confetti.speed = {400, 1300};
+  confetti.speed = {500, 1700};
   confetti.drag = 2.2f;
   confetti.gravity = {0, -520};
   confetti.lifetime = {1, 1.8f};
@@ -68,13 +69,13 @@ void BuildUnlockStagePanel(Object& root) {
   auto& panel = root.Add<UnlockStagePanel>();
   const kit::Dialog dialog(root, {}, kit::order::kPopUp);
   panel.unlockpaneltop = dialog.Title();
-  auto hero = dialog.Hero(kit::icon::kCrown, kit::kGold, 200);
+  dialog.Hero(kit::icon::kCrown, kit::kGold, 200);
   dialog.Note("new_songs_ready");
   for (int i = 0; i < kCardCount; ++i) panel.stage.push_back(AddCard(dialog));
   AddCommunityButtons(panel, dialog);
   panel.closeButton = dialog.CloseButton().OnClick(root, [&root] { root.SetActive(false); });
-  panel.psArray = {AddConfetti(hero, kit::icon::kSparkle, {26, 60}),
-                   AddConfetti(hero, kit::icon::kSoftDot, {16, 34})};
+  panel.psArray = {AddConfetti(dialog, kit::icon::kSparkle, {26, 60}),
+                   AddConfetti(dialog, kit::icon::kSoftDot, {16, 34})};
   root.SetActive(false);
 }
 

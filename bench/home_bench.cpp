@@ -1,0 +1,106 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/render/draw_list.h"
+#include "game/core/facade.h"
+#include "game/core/ui_manager.h"
+#include "game/data/ktr_resource_manager.h"
+#include "game/data/stage_config.h"
+#include "game/data/stage_table.h"
+#include "game/home/buttons/stage_button_ui.h"
+#include "game/home/list/home_panel_stage_button_pool.h"
+#include "game/home/list/music_list_panel.h"
+#include "game/home/stage_menu_panel.h"
+#include "shared_game.h"
+
+namespace bench {
+namespace {
+
+using namespace game;
+
+/// The fastest that a finger can throw the list, in pixels a second.
+constexpr float kFling = 9000;
+/// Enough to cross 1,000 rows.
+constexpr int kFrames = 2400;
+
+using enum Stage::UnlockType;
+/// A pool grows to the most rows of its kind that are near the view at once, so the kinds repeat
+/// often enough for a short table to hold every run that a long one does.
+constexpr std::array kKinds{Free, Free, Crown, Crown, Crown, AD, Buy, Crown};
+
+/// The game's own stages over and over, each with a title of its own and its cover loaded.
+std::shared_ptr<StageConfig> TableOf(int count) {
+  Facade& facade = Facade::Instance();
+  const auto& stages = facade.stageConfig->stageList;
+  for (const auto& stage : stages) facade.TryLoadStageImage(stage->id);
+  SharedGame::Get().player.WaitFor([&] { return stages.back()->stageimage != nullptr; });
+
+  StageTable table;
+  for (int i = 0; i < count; ++i) {
+    Stage stage = *stages[i % stages.size()];
+    stage.id = 1000 + i;
+    stage.unlockType = kKinds[i % kKinds.size()];
+    stage.unlockCrownNum = 5 + i / 8;
+    stage.unlocked = stage.unlockType == Free;
+    stage.Serialnumber = std::to_string(i + 1);
+    stage.stageName += fmt::format(" {}", i + 1);
+    table.rows.push_back({stage});
+  }
+  auto config = std::make_shared<StageConfig>(table, *facade.playerData);
+  for (const auto& stage : config->stageList) {
+    stage->stageimage = stages[(stage->id - 1000) % stages.size()]->stageimage;
+  }
+  // No songs are to be fetched for these rows.
+  KTRResourceManager::preLoadStageList.clear();
+  return config;
+}
+
+/// A frame and its draw list at 540×960, while the list flies from one end to the other.
+void HomeFling(benchmark::State& state) {
+  support::Player& player = SharedGame::Get().player;
+  if (!player.Menu()) return state.SkipWithError("no menu");
+  Facade& facade = Facade::Instance();
+  if (facade.gameState == Facade::GameState::Play) facade.Stage2MenuScene();
+  player.Wait(2);
+  if (!player.ClosePopUps()) return state.SkipWithError("the menu is covered");
+
+  // A second home page stands in for the game's own.
+  const auto config = TableOf(static_cast<int>(state.range(0)));
+  facade.CloseHomePanel();
+  const auto home = Instantiate<HomePanelStageButtonPool>("pfb_NewHomePanel");
+  home->Init(*config, Instantiate("MoreSongs", &home->contentNode->Owner()));
+  home->ShowFestivalLook(false);
+  home->Owner().SetActive(true);
+  home->childMusicListPanel->scroll->SetVerticalPosition(0);
+  ScrollView& rows = *home->childMusicListPanel->sr;
+
+  DrawList list;
+  std::vector<double> milliseconds;
+  size_t drawCalls = 0;
+  float direction = 1;
+  for (auto _ : state) {
+    if (rows.VerticalPosition() <= 0) direction = -1;
+    if (rows.VerticalPosition() >= 1) direction = 1;
+    rows.velocity.y = direction * kFling;
+    const auto start = std::chrono::steady_clock::now();
+    player.Frame();
+    Loop::Draw(list, 0.5f);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(took.count());
+    milliseconds.push_back(took.count() * 1000);
+    drawCalls = std::max(drawCalls, list.batches.size());
+  }
+
+  std::ranges::sort(milliseconds);
+  state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+  state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+  state.counters["draw_calls"] = static_cast<double>(drawCalls);
+  state.counters["buttons"] =
+      static_cast<double>(home->Owner().GetAllInChildren<StageButtonUI>().size());
+  home->Owner().DestroyNow();
+  facade.ShowHomePanel();
+}
+BENCHMARK(HomeFling)->Arg(24)->Arg(1000)->UseManualTime()->Iterations(kFrames)->Unit(
+    benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bench
