@@ -1,6 +1,7 @@
 #include "game/core/stage_road.h"
 
 #include "game/ads/ads_manager.h"
+#include "game/core/play_cost.h"
 #include "game/core/scene_names.h"
 #include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
@@ -23,24 +24,6 @@ using Trigger = PushEventButton::ClipRequsetTrigger;
 
 /// Enough for every animation in a queue to run to its end.
 constexpr float kFlushSeconds = 10'000;
-
-/// Opens the heart shop for a player who cannot pay for a play.
-bool SendToHeartShop(Facade& facade) {
-  const bool missing = facade.Energy() <= 0 && facade.HeartIsExpiration();
-  if (missing) facade.ShowBuyEnergyPanel();
-  return missing;
-}
-
-/// Takes a heart, and runs `then` when it has dropped from the item bar. Input is blocked until
-/// then.
-void SpendHeart(Facade& facade, std::function<void()> then) {
-  facade.ShowBlockUIRaycastPanel();
-  facade.EnergyUP(-AppConst::PlayOnceHeartNum);
-  facade.actionQueue.PushNode(facade.uiManager->GetEnergyDeductNode(true, [&facade, then] {
-    Guarded(then);
-    facade.DisableBlockUIRaycastPanel();
-  }));
-}
 
 /// Counts above 500 are reported in hundreds.
 int SnowflakeBucket(int count) { return count <= 500 ? count : (count - 500) / 100 + 5; }

@@ -25,7 +25,6 @@ namespace game {
 namespace {
 
 constexpr float kLogoSeconds = 3;
-constexpr int kAvatars = 7;
 
 void ChooseStartLanguage(const PlayerData& profile) {
   const auto& services = platform::Services::Current();
@@ -113,7 +112,7 @@ void StartUp::PrepareProfile() {
   if (profile.PlayerName().empty()) {
     profile.SetPlayerName(fmt::format("U{}", 100'000 + Random::Range(100, 99'999)));
   }
-  if (profile.PlayerImage() == -1) profile.SetPlayerImage(Random::Range(0, kAvatars));
+  if (profile.PlayerImage() == -1) profile.SetPlayerImage(Random::Range(0, PKFlow::kAvatarCount));
   profile.SetModeSelectAB(0);
   profile.SetEndless(1);
   ChooseStartLanguage(profile);

@@ -14,4 +14,11 @@ class DIYWithADBtn final : public Component {
   void Enter(const std::string& screenCode);
 };
 
+/// Handlers for buttons that reach the player's songs without an ad.
+class LoadLocalMusic final : public Component {
+ public:
+  void ShowLocalMusic();
+  void Loadmusic();
+};
+
 }  // namespace game
