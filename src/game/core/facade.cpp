@@ -45,6 +45,7 @@ void Facade::RegisterEvents() {
 }
 
 void Facade::Update() {
+  DrawLanguageButton();
   if (instance_ != this || (AdsManager::Exists() && AdsManager::Instance().playing)) return;
   actionQueue.Update();
   popoutQueue.Update();

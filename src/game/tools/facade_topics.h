@@ -1,10 +1,11 @@
 #pragma once
 
 #include "game/prelude.h"
+#include "game/tools/console/console_aids.h"
 
 namespace game {
 
-/// What the editors and developer tools add to the Facade.
-class ToolsTopics {};
+/// What the developer tools add to the Facade.
+class ToolsTopics : public ConsoleAids {};
 
 }  // namespace game
