@@ -26,6 +26,7 @@ TEST(Home, EachTabShowsItsPageAlone) {
   HomePage player;
   const std::pair<const char*, const char*> tabs[] = {{"StoreTab", "pfb_StorePanelRoot"},
                                                       {"MissionsTab", "MissionsPanel"},
+                                                      {"PKTab", "pfb_PKPanel"},
                                                       {"SettingsTab", "pfb_SettingPanel"},
                                                       {"HomeTab", "pfb_NewHomePanel"}};
   for (const auto& [tab, page] : tabs) {
@@ -35,11 +36,6 @@ TEST(Home, EachTabShowsItsPageAlone) {
       EXPECT_EQ(player.Shown(otherPage) != nullptr, other == tab) << tab << " and " << otherPage;
     }
   }
-
-  ASSERT_TRUE(player.Press("PKTab"));
-  EXPECT_TRUE(player.Sent("click_pktab"));
-  EXPECT_FALSE(player.Shown("pfb_NewHomePanel"));
-  ASSERT_TRUE(player.Press("HomeTab"));
 
   player.Back();
   player.Wait(0.6);
