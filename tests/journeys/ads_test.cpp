@@ -12,6 +12,8 @@
 #include "game/economy/rewards/welcome_back_panel.h"
 #include "game/economy/sign_in/sign_in_manager.h"
 #include "game/economy/wheel/lottery_config.h"
+#include "game/home/stage_menu_panel.h"
+#include "game/modes/pk/pk_panel.h"
 #include "game/stage_ui/revive_panel.h"
 #include "journeys/result_screen.h"
 #include "platform/services.h"
@@ -113,6 +115,13 @@ void OpenChest(Player& player) {
   OpenTasks(player);
 }
 
+void OpenMatchReward(Player&) {
+  Game().ShowPKPanel();
+  Object& button = *Panels().stageMenuPanel->GetPKPanel()->rewardBtnGO;
+  for (Object* part = &button; part; part = part->Parent()) part->SetActive(true);
+  button.Get<Button>()->SetInteractable(true);
+}
+
 // clang-format off
 const Placement kPlacements[] = {
     {"r0", OpenOffers, "Offers", "ADDiamond", Diamonds, 20},
@@ -133,7 +142,8 @@ const Placement kPlacements[] = {
     {"sign_double", OpenSignIn, "", "Double", [] { return Profile().SignInCount(); }, 1},
     {"daily_task_video", OpenTasks, "Task", "Video", [] { return DayTaskStoreData::GetData(TaskData::kVideos); }, 1, true},
     {"daily_task_reward_all", OpenChest, "", "chest_open", DayTaskStoreData::GetTotalReward, 1, true},
-    {"pk_triple", Nothing, nullptr, nullptr, Diamonds, 160},
+    {"pk_triple", OpenMatchReward, "PK", "Reward", Diamonds, 160},
+    {"diy", Nothing, "", "AddSong", [] { return +(Player::Shown("pfb_LocalMusic") != nullptr); }, 1},
     {"r_unlock_stage", Nothing, nullptr, nullptr, Unlocked, 0},
 };
 // clang-format on
@@ -158,7 +168,10 @@ class RewardedAd : public TestWithParam<Placement> {};
 
 TEST_P(RewardedAd, PaysExactlyWhenWatchedAndLeavesTheGameRunning) {
   const Placement& placement = GetParam();
-  Player player({.fps = 10});
+  const TempFolder music;
+  PlayerOptions options{.fps = 10};
+  options.settings.music = music.Path();
+  Player player(options);
   if (placement.festival) player.Store().Set("FestivalEndTime", "2026-12-31");
   Start(player);
   for (const std::string_view outcome : {"none", "fail", "skipped", "watched"}) {
