@@ -6,9 +6,6 @@
 namespace pack {
 namespace {
 
-/// When false, the first definition of a key wins and the others are warned of.
-constexpr bool kRepeatedKeyFails = false;
-
 struct Language {
   std::string_view code;
   std::string_view name;
@@ -99,11 +96,7 @@ std::vector<Text> GatherTexts(Build& build) {
       }
       const Failure repeated = source.Fault(
           fmt::format("[{}] is already in content/{}", text.key, first->second.string()));
-      if (kRepeatedKeyFails) {
-        build.Fail(repeated.reason);
-      } else {
-        fmt::print(stderr, "warning: {}\n", repeated.reason);
-      }
+      build.Fail(repeated.reason);
     }
   }
   return all;

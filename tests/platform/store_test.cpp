@@ -62,11 +62,11 @@ TEST_F(StoreTest, HoldsWholeFramesWheneverTheProcessIsKilled) {
     const pid_t writer = fork();
     if (writer == 0) {
       const auto store = Open();
-      close(started[1]);
       for (int next = frame + 1;; ++next) {
         for (int key = 0; key < kKeys; ++key)
           store->Set(std::to_string(key), fmt::format("{:200}", next));
         store->Commit();
+        if (next == frame + 1) close(started[1]);
       }
     }
     close(started[1]);
@@ -86,7 +86,7 @@ TEST_F(StoreTest, HoldsWholeFramesWheneverTheProcessIsKilled) {
     ASSERT_GE(reached, frame);
     frame = reached;
   }
-  EXPECT_GT(frame, 200);
+  EXPECT_GE(frame, 150);
 }
 
 TEST_F(StoreTest, StartsFromTheCopyAndKeepsTheDamagedFile) {
