@@ -1,10 +1,15 @@
 #include "engine/scene/world.h"
 #include "engine/task/scheduler.h"
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
+#include "game/core/ui_manager.h"
 #include "game/data/ktr_resource_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/stage.h"
+#include "game/data/stage_color_config.h"
+#include "game/data/stage_config.h"
 #include "game/localization/simple_localization.h"
+#include "game/stage/stage_manager.h"
+#include "game/stage_ui/diy_choose_map_panel.h"
 #include "support/stage_play.h"
 
 namespace support {
@@ -26,8 +31,6 @@ class Road : public testing::Test {
     ASSERT_TRUE(player.ClosePopUps());
   }
 
-  static Facade& Game() { return Facade::Instance(); }
-
   /// Asks for a stage as its button does, and runs until its load has begun.
   void Choose(int id) {
     ASSERT_TRUE(Game().OnMenuSceneClickPlay(id, true, "PLAY"));
@@ -35,7 +38,7 @@ class Road : public testing::Test {
   }
 
   void AwaitMenu() {
-    ASSERT_TRUE(player.WaitFor([] { return Game().gameState == Facade::GameState::Menu; }, 30));
+    ASSERT_TRUE(player.WaitFor(InMenu, 30));
     player.Wait(1);
     EXPECT_TRUE(player.ClosePopUps());
     EXPECT_TRUE(Player::FindControl("HomeTab"));
@@ -97,6 +100,42 @@ TEST_F(Road, EveryFailedLoadEndsInTheMenuAndOnlyASongsFailureIsRefunded) {
   AwaitMenu();
   EXPECT_EQ(Game().Energy(), 18);
   player.TakeErrors();
+}
+
+TEST_F(Road, AnOwnSongsHeartComesBackOnQuitOrWhenTheSongCannotBeRead) {
+  const Path song = KTRResourceManager::diyStagePath() / "noise.mp3";
+  ASSERT_TRUE(WriteFile(song, "noise"));
+  Game().stageConfig->AddDIYStage("Noise", -7, 5, song, "noise.mp3", 0);
+
+  for (const bool quit : {true, false}) {
+    Game().EnergyUP(-1);
+    Game().DIYChooseMapPanelshow(-7, "PLAY", false, false, true, 1, false);
+    Panels().DIYChooseMapPanel->StartDIYPlay();
+    if (quit) Game().CancelLoad();
+    EXPECT_EQ(player.WaitFor(InMenu, 0.1), quit);
+    AwaitMenu();
+    EXPECT_EQ(Game().Energy(), 20) << quit;
+  }
+  player.TakeErrors();
+}
+
+TEST_F(Road, AStageSkinOrThemeThatIsGoneHasAStandIn) {
+  Profile().SetLastMusicID(-7);
+  Profile().SetSelectedSkin("Withdrawn");
+  Profile().SetNowBGColor(1000);
+  Game().GetStageByID(kBuiltInStage)->StartColor = 1000;
+  const Color firstTheme = StageManager::stageColorConfig->At(0).background;
+  EXPECT_EQ(Game().BGColor(), firstTheme);
+
+  Game().OnClickTopPlayBtn();
+  ASSERT_TRUE(player.Until(kStartPanel));
+  EXPECT_EQ(Game().NowStageID, kBuiltInStage);
+  Game().OnStageSceneClickBackAndNoPlay();
+  AwaitMenu();
+  EXPECT_EQ(Game().cacheMainCamera().background, firstTheme);
+
+  Game().Menu2StageScene(424242, "PLAY", LoadType::Line, GameMode::Normal, false, false);
+  AwaitMenu();
 }
 
 TEST_F(Road, RetryAndNextEachCostAHeartAndReuseTheScene) {

@@ -111,6 +111,15 @@ TEST(StartUp, AnOutdatedGameHoldsForItsHintOnceADay) {
   RunApart([&] { EXPECT_TRUE(Player(PlayerOptions::In(folder)).Menu()); });
 }
 
+TEST(StartUp, MidnightClearsTheDaysOffersInAWindowThatWasNeverLeft) {
+  Player player({.now = {2026, 3, 2, 23, 59, 45}});
+  player.SkipFirstRun();
+  ASSERT_TRUE(player.Menu());
+  Profile().SetPopVIPPanel1Day(2);
+  player.Wait(10);
+  EXPECT_EQ(Profile().PopVIPPanel1Day(), 0);
+}
+
 TEST(StartUp, AReturnCountsAsAnOpeningAfterFiveMinutesAndAsADayAfterMidnight) {
   Player player;
   player.SkipFirstRun();

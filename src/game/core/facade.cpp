@@ -28,6 +28,8 @@ void Facade::OnCreate() {
 
 void Facade::OnStart() {
   if (instance_ != this) return;
+  // The window may keep the focus that it opened with until after midnight.
+  DayReset();
   StartTask(TaskPlayLogoAnimation());
   StartTask(TaskSetup());
 }

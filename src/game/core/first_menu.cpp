@@ -26,9 +26,7 @@ ActionStep GuideStep() {
       (*guide)->KeepAcrossScenes();
       return false;
     }
-    const Facade& facade = Game();
-    return facade.gameState == Facade::GameState::Menu && facade.menuSceneLoaded &&
-           !(*guide && (*guide)->ActiveSelf());
+    return InMenu() && Game().menuSceneLoaded && !(*guide && (*guide)->ActiveSelf());
   };
 }
 
@@ -41,8 +39,9 @@ void ShowFirstScreen(Facade& facade, bool first) {
     facade.popoutQueue.Update();
   } else {
     facade.uiManager->ShowPlayerItemPanelAndHideReviveItem();
-    if (const auto promotion = AdLinkHelper::instance)
+    if (const auto promotion = AdLinkHelper::instance) {
       facade.isShowAdPanel = promotion->StartShow();
+    }
     facade.ShowStageMenuPanelCallByInit();
   }
   facade.uiManager->LoadPanel->SetActive(false);

@@ -15,9 +15,9 @@ constexpr int kReturnsBetweenVipOffers = 3;
 }  // namespace
 
 void MenuArrival::OnSceneLoaded() {
-  Facade& facade = Game();
-  if (facade.gameState != Facade::GameState::Menu) return;
+  if (!InMenu()) return;
 
+  Facade& facade = Game();
   facade.SetTryListenBGMMute(false);
   facade.SetBGMMute(false);
   facade.ActiveCloudServicesObject();
@@ -40,8 +40,8 @@ void MenuArrival::StartMenuMusic() {
   if (stopMenuBGMPlay4WelcomePanel) return;
   if (firstLoaded) {
     facade.PlayLastMusic();
-  } else {
-    facade.ChangeBGMPlayState(facade.LastPlayedStage()->id, true);
+  } else if (const Stage* stage = facade.LastPlayedStage()) {
+    facade.ChangeBGMPlayState(stage->id, true);
   }
 }
 

@@ -65,8 +65,6 @@ void StageRoad::Menu2StageScene(int stageID, const std::string& trigger, LoadTyp
   loadingStageID = stageID;
   facade.gameState = Facade::GameState::Play;
   StageManager::gameMode = gameMode;
-  // Neither mode has its hearts taken by the road, so any flag is from an abandoned choice.
-  if (diy || pk) useEnergyPlay = false;
   facade.uiManager->SetupPanelOnMenuScene2StageScene(diy, stageID);
   facade.CloseHomePartcilSysytem();
   facade.ChangeBGColor(stageID);
@@ -82,6 +80,7 @@ Task StageRoad::LoadStageScene(Request request) {
   const Stage* stage = facade.GetStageByID(request.stageID);
   if (!stage) {
     RefundHeart();
+    // The caller goes on to arrange its own panels, and the way back has to come after that.
     co_await NextFrame();
     co_return co_await GiveUpLoad(request, 0);
   }
@@ -163,6 +162,7 @@ Task StageRoad::BuildAndShow(Request request, std::string text) {
   if (!error.empty()) {
     facade.ShowMessagePanel(SimpleLocalization::GetTextFixArabic("stage_load_failed"), false, true,
                             kFailureSeconds);
+    ui.HideLoadStageBackButton();
     co_return co_await GiveUpLoad(request, kFailureSeconds);
   }
 

@@ -175,7 +175,7 @@ void StageRoad::RestartStage() {
 void StageRoad::Stage2MenuScene() {
   Facade& facade = Game();
   PushEventButton::PushEvent(
-      "xmas_snowcount",
+      PushEventButton::ChristmasEventType::xmas_snowcount,
       {{"snowflakes", std::to_string(SnowflakeBucket(facade.playerData->SnowFlower()))}});
   Log::Info("-> STage2MenuScene");
   AdsManager::Instance().ResetAD();

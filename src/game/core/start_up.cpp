@@ -49,7 +49,7 @@ void ChooseUnlockVariant(PlayerData& profile, const StageConfig& stages) {
   } else if (profile.new_lockstage().empty()) {
     profile.Setnew_lockstage(std::to_string(Random::Range(0, 2)));
   }
-  PushEventButton::PushEvent("lock_type", {{"lock_type", Game().Channel()}});
+  PushEventButton::PushEvent(PushEventType::lock_type, {{"lock_type", Game().Channel()}});
 }
 
 void ReadUnlimitedPeriods(Facade& facade, const PlayerData& profile) {
@@ -93,11 +93,11 @@ void MakeComboEffects(Facade& facade) {
 
 void ReportOpening(const Facade& facade, PlayerData& profile) {
   if (profile.NotfiState() == 0) {
-    PushEventButton::PushEvent("notification_status",
+    PushEventButton::PushEvent(PushEventType::notification_status,
                                {{"s", facade.NotificationPermission() ? "1" : "0"}});
     profile.SetNotfiState(1);
   }
-  PushEventButton::PushEvent("amount_diamond",
+  PushEventButton::PushEvent(PushEventType::amount_diamond,
                              {{"amount", std::to_string(profile.Diamond() / 100)}});
 }
 
@@ -118,15 +118,16 @@ void StartUp::PrepareProfile() {
   ChooseStartLanguage(profile);
   DrawAdVariants(profile);
 
-  InstallTime = DateTime::ParseTicks(profile.InstallTime()).value_or(DateTime::Now());
+  InstallTime = StoredMoment(profile.InstallTime()).value_or(DateTime::Now());
   profile.SetInstallTime(InstallTime.TicksText());
   const DateTime eve = InstallTime.AddDays(-1);
   if (!StoredMoment(profile.ChallengeFailedTime())) {
     Log::Info("ChallengeFailedTime {} -> {}", profile.ChallengeFailedTime(), eve.ToString());
     facade.SetChallengeFailedTime(eve);
   }
-  if (!StoredMoment(profile.GameOverPopButtonWhileDate()))
+  if (!StoredMoment(profile.GameOverPopButtonWhileDate())) {
     facade.SetGameOverPopButtonWhileDate(eve);
+  }
 }
 
 Task StartUp::TaskPlayLogoAnimation() {

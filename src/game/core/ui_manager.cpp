@@ -180,9 +180,7 @@ void UIManager::ShowBuyDiamondPanelAndStopRevivePanelTimeCount() {
 
 void UIManager::CloseBuyItemPanel() {
   BuyPlayerItem->CloseBuyItemPanel();
-  if (Game().gameState == Facade::GameState::Menu) {
-    ShowPlayerItemPanelAndHideReviveItem();
-  }
+  if (InMenu()) ShowPlayerItemPanelAndHideReviveItem();
 }
 
 void UIManager::ShowUnlockStagePanel(const std::vector<UnlockStageParam>& rows) {

@@ -35,7 +35,7 @@ void VersionWatch::ShowUpdateHintPane(const std::string& origin) {
   if (newVersionData.version.empty() || !AppIsBelow(newVersionData.minversion)) return;
   if (!updateHintPanel) updateHintPanel = Instantiate<UpdateHintPanel>("pfb_UpdateHintPanel");
   updateHintPanel->Show(newVersionData.hints[SimpleLocalization::Instance().Language()]);
-  PushEventButton::PushEvent("Show_UpdatePanel", {{"p", origin}});
+  PushEventButton::PushEvent(PushEventType::Show_UpdatePanel, {{"p", origin}});
 }
 
 }  // namespace game

@@ -6,8 +6,9 @@ namespace game {
 
 LocalizationTextV2& LocalizationTextV2::Bind(Text& text, std::string key,
                                              std::function<std::string(const std::string&)> fill) {
-  if (auto* tuned = text.Owner().Get<LocalizationText>(); tuned && tuned->Enabled())
+  if (auto* tuned = text.Owner().Get<LocalizationText>(); tuned && tuned->Enabled()) {
     tuned->Retire();
+  }
   auto& localized = text.Owner().GetOrAdd<LocalizationTextV2>();
   auto& expand = text.Owner().GetOrAdd<LocalizationOverrideExpandText>();
   expand.key = std::move(key);

@@ -1,3 +1,4 @@
+#include "game/core/anim/motions.h"
 #include "game/core/anim/scale_and_color_anim.h"
 #include "game/core/anim/shapes.h"
 #include "game/core/audio/audio_quan.h"
@@ -99,6 +100,17 @@ TEST_F(Components, BandLevelsJumpUpAndFallEverFaster) {
   quan.Analyse();
   quan.Analyse();
   EXPECT_NEAR(AudioQuan::_bandBuffer[0], 15 - 0.005 - 0.006, 1e-5);
+}
+
+TEST_F(Components, AnimationsOfNoLengthLeaveTheirObjectAlone) {
+  auto& move = root.Add<MovePositionAnim>();
+  move.target = root;
+  move.endPosition = {1, 1, 0};
+  move.time = 0;
+  root.Add<ScaleAndColorAnim>().time = 0;
+  Pass(0.05);
+  EXPECT_EQ(root.LocalPosition(), Vec3(0));
+  EXPECT_EQ(root.LocalScale(), Vec3(1));
 }
 
 TEST_F(Components, MeshColoursKeepTheLastRedWhenTheRedsRunOut) {

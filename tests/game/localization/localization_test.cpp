@@ -107,6 +107,12 @@ TEST_F(Localization, LabelsFollowTheLanguageWithoutDrifting) {
   EXPECT_EQ(tuned.textComponent->GetText(), "Chargement");
   EXPECT_EQ(tuned.textComponent->FontSize(), 35);
   EXPECT_EQ(RectTransform::Of(*tuned.localizationSp).AnchoredPosition().x, 25);
+
+  // "Get" also moves a sibling icon, which this one lacks.
+  tuned.key = "Get";
+  tuned.FollowKey = kit::Child(root, "Follower");
+  localization.SetLanguage(Italian);
+  EXPECT_EQ(RectTransform::Of(*tuned.FollowKey).AnchoredPosition().x, 12);
 }
 
 }  // namespace

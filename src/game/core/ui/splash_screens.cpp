@@ -1,3 +1,4 @@
+#include "game/prelude.h"
 
 namespace game {
 namespace {

@@ -3,6 +3,7 @@
 #include "game/ads/ads_const.h"
 #include "game/ads/ads_event.h"
 #include "game/core/scene_names.h"
+#include "game/core/play_cost.h"
 #include "game/data/ktr_resource_manager.h"
 #include "game/data/stage_config.h"
 #include "game/economy/context.h"
@@ -63,13 +64,7 @@ void GoOnToOfferedStage() {
                                  stage->difficulty);
   };
   if (!game.HeartIsExpiration() || game.Energy() <= 0) return openChooser(0);
-
-  game.ShowBlockUIRaycastPanel();
-  game.EnergyUP(-1);
-  game.actionQueue.PushNode(Panels().GetEnergyDeductNode(true, [openChooser] {
-    openChooser(1);
-    Game().DisableBlockUIRaycastPanel();
-  }));
+  SpendHeart(game, [openChooser] { openChooser(1); });
 }
 
 }  // namespace

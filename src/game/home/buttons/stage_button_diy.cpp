@@ -3,7 +3,7 @@
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
 #include "game/core/facade.h"
-#include "game/core/ui_manager.h"
+#include "game/core/play_cost.h"
 #include "game/services/push_event_button.h"
 
 namespace game {
@@ -31,17 +31,12 @@ PlayableStageButton::Source StageButtonDIY::SourceOf(const Stage&) const {
 void StageButtonDIY::Play(Stage& stage) {
   Facade& facade = Facade::Instance();
   if (!facade.HeartIsExpiration()) return OnClickPlay(stage, 0);
-  if (facade.Energy() <= 0) return facade.ShowBuyEnergyPanel();
-  facade.ShowBlockUIRaycastPanel();
-  facade.UpdateEnergyUIAndSetEnergyReply(facade.Energy() - 1);
-  facade.actionQueue.PushNode(
-      facade.uiManager->GetEnergyDeductNode(true, [stage] { OnClickPlay(stage, 1); }));
+  if (SendToHeartShop(facade)) return;
+  SpendHeart(facade, [stage] { OnClickPlay(stage, 1); });
 }
 
 void StageButtonDIY::OnClickPlay(const Stage& stage, int useHeart) {
   Facade& facade = Facade::Instance();
-  facade.DisableBlockUIRaycastPanel();
-  facade.useEnergyPlay = useHeart > 0;
   facade.ClipType = ClipType::DIY;
   facade.CurrentDIYClipName = stage.stageName;
   facade.DIYChooseMapPanelshow(stage.id, "PLAY", false, false, true, useHeart, stage.difficulty);
