@@ -93,6 +93,7 @@ class RunningWindow {
     }
     Loop::Shutdown();
     SDL_GL_MakeCurrent(window_, nullptr);
+    SDL_TLSCleanup();
     ended_ = true;
   }
 
