@@ -1,3 +1,4 @@
+#include "game/data/ktr_resource_manager.h"
 #include "support/made_up_stages.h"
 
 /// The input is a downloaded stage file, which the running game loads and begins to play. Its
@@ -10,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size) {
 
   stages.Write(kID, {data, size});
   std::error_code ignored;
-  remove_all(platform::Services::Current().dataFolder / "_assets/stage", ignored);
+  remove_all(game::KTRResourceManager::stagePath(), ignored);
   if (PlayStage(player, kID, static_cast<game::LoadType>(size % 3))) {
     std::vector<float> taps = ReportStage()->taps;
     std::erase_if(taps, [](float time) { return time > 20; });
