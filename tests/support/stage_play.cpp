@@ -1,6 +1,7 @@
 #include "support/stage_play.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
+#include "game/core/ui/block_raycast_panel.h"
 #include "game/core/ui_manager.h"
 #include "game/data/stage_config.h"
 #include "game/stage/stage_manager.h"
@@ -13,17 +14,22 @@ using State = StageReport::State;
 namespace {
 
 constexpr const char* kStartPanel = "pfb_StartByWaitPlayerInputPanel";
+constexpr const char* kPausePanel = "pfb_StagePanelPausePanel";
 /// Clear of every button on the screens of a stage, in the engine's points.
 constexpr Vec2 kTapPoint{0, -300};
 constexpr double kTouchSeconds = 0.001;
+/// A tap time further behind the clock than this belongs to the next lap.
+constexpr float kLongPast = 0.5f;
 
 State StateOf(const StageManager& stage) {
-  const bool endless = StageManager::gameMode == GameMode::Endless;
-  if (stage.waitEndAnim || (!endless && stage.isFinish > 0)) return State::Finished;
-  if (!stage.stageController()) return State::Dead;
+  // An endless run that has reached the end goes on at a higher speed, and can only die.
+  const bool finished = stage.isFinish > 0 && stage.reviveTargetSpeed == 1;
+  if (!stage.stageController()) return finished ? State::Finished : State::Dead;
   if (stage.Enabled()) return State::Playing;
-  return Player::Shown(kStartPanel) || Player::Shown("pfb_StartByTimeCountPanel") ? State::Ready
-                                                                                  : State::Paused;
+  const bool held = stage.moving || Player::Shown(kPausePanel) ||
+                    Player::Shown("pfb_ContinueWherePlayerInputPanel") ||
+                    Player::Shown("pfb_PKMessagePanel");
+  return held ? State::Paused : State::Ready;
 }
 
 bool InPlay() {
@@ -41,7 +47,7 @@ bool PressOnward(Player& player) {
     const std::string path = control.object->FullPath();
     const std::string& name = control.object->Name();
     const bool closesGuide = path.starts_with(kStartPanel) && name.starts_with("Close");
-    if (closesGuide || (path.starts_with("pfb_StagePanelPausePanel") && name == "ContinueButton")) {
+    if (closesGuide || (path.starts_with(kPausePanel) && name == "ContinueButton")) {
       player.Press(control);
       return true;
     }
@@ -93,6 +99,8 @@ Outcome LoadStage(Player& player, int id, LoadType type, GameMode mode) {
   Facade& facade = Facade::Instance();
   if (!facade.stageConfig->HasStageID(id)) return testing::AssertionFailure() << "no stage " << id;
   if (facade.gameState == Facade::GameState::Play) facade.Stage2MenuScene();
+  // No button leads to the menu from this screen, so nothing else closes it.
+  Panels().continueWherePlayerInputPanel->SetActive(false);
   player.Wait(0.1);
   if (Object* guide = Player::Shown("pfb_GuidePanel")) guide->SetActive(false);
   if (Outcome closed = player.ClosePopUps(); !closed) return closed;
@@ -111,7 +119,10 @@ Outcome PlayStage(Player& player, int id, LoadType type, GameMode mode) {
 }
 
 Outcome ResumeStage(Player& player) {
-  for (int attempt = 0; attempt < 10 && !InPlay(); ++attempt) {
+  if (!ReportStage()) return testing::AssertionFailure() << "no stage is loaded";
+  // A revive or a retry that was just paid for takes effect when its heart has dropped.
+  player.WaitFor([] { return !Panels().allRaycastBlockCanvas->Enabled(); }, 3);
+  for (int attempt = 0; attempt < 20 && !InPlay(); ++attempt) {
     const auto stage = ReportStage();
     if (!stage || (stage->state != State::Ready && stage->state != State::Paused)) break;
     if (!PressOnward(player)) player.Tap(Player::FromEngine(kTapPoint));
@@ -127,7 +138,7 @@ int TapAt(Player& player, std::span<const float> times) {
   double released = 0;
   for (const float time : times) {
     const bool nextLap = InPlay() && StageManager::gameMode == GameMode::Endless &&
-                         time < StageManager::Instance()->clipTimeCount - 5;
+                         time < StageManager::Instance()->clipTimeCount - kLongPast;
     const auto stamp = StampOf(player, time, nextLap);
     if (!stamp) break;
     machine.Post({InputEvent::Kind::Press, std::max(*stamp, released), kTapPoint});

@@ -7,6 +7,7 @@ namespace support {
 
 /// The stage that is loaded, as it stands.
 struct StageReport {
+  /// A run is playing until its end animation is over, and paused at "tap to continue".
   enum class State { Ready, Playing, Paused, Dead, Finished };
 
   State state;
