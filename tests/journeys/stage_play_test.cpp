@@ -2,6 +2,7 @@
 
 #include "game/core/queue/steps.h"
 #include "game/localization/simple_localization.h"
+#include "game/stage/items/collectibles.h"
 #include "support/stage_run.h"
 
 namespace support {
@@ -90,6 +91,13 @@ TEST_F(StageRun, GroupedTargetsKeepTheComboAndScoreNothing) {
   player->Wait(0.1);
   EXPECT_EQ(Now().combo, 5);
   EXPECT_EQ(Now().score, 18);
+}
+
+TEST_F(StageRun, ADiamondFloatsAboveARoadButNotBesideALine) {
+  for (const auto& [type, height] : {std::pair{LoadType::Line, 0.f}, {LoadType::Snake, 0.38f}}) {
+    Play(ShortStage(), type);
+    EXPECT_EQ(Manager().controllers[0]->diamonds[0]->Owner().Child(0)->LocalPosition().y, height);
+  }
 }
 
 TEST_F(StageRun, AReviveTakesBackWhatWasNotBankedAndCanBeSurvived) {
@@ -211,6 +219,30 @@ TEST_F(StageRun, LapsSpeedUpAwardCupsAndKeepTheNormalBest) {
   EXPECT_EQ(Profile().GetEndlessScore(kID), Now().score);
 }
 
+TEST_F(StageRun, ALapWithNoRevivePointRevivesAtItsStartAndLeavesItsDiamonds) {
+  Play(StageText(2, 1, 2,
+                 {{1, "Snake"}, {5, "Line"}, {6, "Input"}, {6.2f, "Diamond"}, {8, "Input"}}),
+       LoadType::Mix, GameMode::Endless);
+  Manager().controllers[1]->diamonds[0]->sqrR = 0;
+  TapUntil(kEnd);
+  ASSERT_TRUE(player->WaitFor([] { return Now().lap == 1; }, 5));
+  Manager().controllers[1]->diamonds[0]->sqrR = 1;
+  TapUntil(7);
+  DieAndRevive();
+  EXPECT_LT(Now().clock, 0.1f);
+  TapUntil(kEnd);
+  EXPECT_TRUE(player->WaitFor([] { return Now().lap == 2; }, 5));
+  EXPECT_EQ(Now().diamonds, 0);
+}
+
+TEST_F(StageRun, TheGuidedFirstPlayEndsEvenInEndlessMode) {
+  Play(StageText(2, 1, 2), LoadType::Line, GameMode::Endless);
+  StageManager::firstPlay = true;
+  TapUntil(kEnd);
+  ExpectResult();
+  EXPECT_EQ(Now().state, State::Finished);
+}
+
 TEST_F(StageRun, QuitAndRestartWorkFromEveryState) {
   Play(MixStage(), LoadType::Mix, GameMode::Endless);
   const auto until = [&](std::function<bool()> reached) {
@@ -257,6 +289,16 @@ TEST_F(StageRun, TheFifthFailureOfAVipShowsAnOfferAndThenTheResult) {
   ExpectResult();
   EXPECT_EQ(Profile().GetTopScore(kID), Now().score);
   EXPECT_EQ(Profile().ChallengeFailed4Day(), -1);
+}
+
+TEST_F(StageRun, ThreeInterstitialsInADayBringAnOfferAndThenTheResult) {
+  Play(ShortStage(), LoadType::Line);
+  Profile().SetCloseInsCount4Day(3);
+  ASSERT_TRUE(player->Until("pfb_RemoveAdPopupPanel", 15));
+  player->Wait(0.5);
+  player->Back();
+  ExpectResult();
+  EXPECT_EQ(Profile().CloseInsCount4Day(), -1);
 }
 
 TEST_F(StageRun, AStageFileThatCannotBePlayedEndsInTheMenu) {

@@ -1,6 +1,6 @@
 #include "game/stage/stage_controller.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/stage/items/collectibles.h"
 #include "game/stage/items/revive_point_tips.h"
 #include "game/stage/stage_manager.h"
@@ -68,7 +68,7 @@ void StageController::OnRevive(int index) {
   SetTransition(false);
   if (skinGO) skinGO->SetActive(true);
   for (const auto& tab : tabArray) tab->SetActive(true);
-  Facade::Instance().UpdateStagePanelScore(stageManager->score - tmpScore);
+  Game().UpdateStagePanelScore(stageManager->score - tmpScore);
   targetReviveIndex = index + 1;
   tmpScore = 0;
   inputIndex = stageManager->num;
@@ -77,7 +77,7 @@ void StageController::OnRevive(int index) {
 void StageController::OnStageFinish() {
   SetTransition(false);
   for (const auto& crown : crowns) crown->SetEnabled(false);
-  Facade::Instance().OnStageTransitionFinish();
+  Game().OnStageTransitionFinish();
 }
 
 int StageController::UpdateRevivePoint() {
@@ -114,7 +114,7 @@ void StageController::SetTransition(bool transition) {
 
 void StageController::ScoreUp(int value, Vec2 showPosition, float rotation, ScoreHintType type) {
   const int points = static_cast<int>(StageManager::stageTargetSpeed * static_cast<float>(value));
-  Facade::Instance().GetScore(points, showPosition, rotation, type);
+  Game().GetScore(points, showPosition, rotation, type);
   tmpScore += points;
 }
 

@@ -1,6 +1,6 @@
 #include "game/stage/stage_controller_input_listener.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 
 namespace game {
 namespace {
@@ -14,7 +14,7 @@ void Build(Object& root) {
                              .WithBackKey()
                              .OnClick(listener, [] {
                                Ui::Select(nullptr);
-                               Facade::Instance().ShowPausePanelAndPasue();
+                               Game().ShowPausePanelAndPasue();
                              });
   root.SetActive(false);
 }
@@ -26,10 +26,10 @@ const RegisteredTemplate kListener("pfb_StageControllerInputListener", Build);
 void StageControllerInputListener::Update() {
   if (Input::TouchBegan() && !Ui::Selected()) {
     down = true;
-    Facade::Instance().HandleStageInput(Input::TouchPosition());
+    Game().HandleStageInput(Input::TouchPosition());
   } else if (Input::TouchEnded() && down) {
     down = false;
-    Facade::Instance().HandleStageInputEnd();
+    Game().HandleStageInputEnd();
   }
 }
 

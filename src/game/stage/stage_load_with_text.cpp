@@ -1,7 +1,7 @@
 #include "game/stage/stage_load_with_text.h"
 
-#include "game/core/facade.h"
 #include "game/core/scene_names.h"
+#include "game/core/shortcuts.h"
 #include "game/data/player_data.h"
 #include "game/stage/line/break_line_stage_controller.h"
 #include "game/stage/line/line_stage_generate.h"
@@ -73,17 +73,16 @@ Async<Sections> BuildSections(StageFile file, bool pkMode) {
 }
 
 void CreateManager(Sections sections, float offsetTime, int stageID, AudioClipRef song) {
-  Facade& facade = Facade::Instance();
+  Facade& facade = Game();
   auto& manager = Object::Create("StageManager").Add<StageManager>();
   facade.SetStageManager(manager);
   manager.controllers = std::move(sections);
   manager.offsetTime = offsetTime;
   manager.InitStageManager(stageID);
   manager.Initialize(facade.GetPlayerSelectedSkinPfb(), std::move(song));
-  manager.topScore = std::max(facade.playerData->GetTopScore(stageID),
-                              facade.playerData->GetEndlessScore(stageID));
+  manager.topScore = std::max(Profile().GetTopScore(stageID), Profile().GetEndlessScore(stageID));
   manager.ChangeStageColorCallByInit();
-  manager.audioSource->SetVolume(static_cast<float>(facade.playerData->Sound()));
+  manager.audioSource->SetVolume(static_cast<float>(Profile().Sound()));
   manager.inited = true;
 }
 

@@ -1,6 +1,6 @@
 #include "game/stage/stage_manager.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
 #include "game/modes/pk/rival.h"
 #include "game/stage/draw_order.h"
@@ -35,19 +35,19 @@ void StageManager::OnCreate() {
   autoPlay = GMController::stageAutoMode;
   mainCamera = Camera::Main();
   if (!Facade::Exists()) return;
-  delayTime += Facade::Instance().MusicDelay();
-  Facade::Instance().ResetStars();
+  delayTime += Game().MusicDelay();
+  Game().ResetStars();
 }
 
 void StageManager::OnEnable() {
   if (!Facade::Exists()) return;
-  Facade::Instance().SetStagePlayerListenerPanel(true);
+  Game().SetStagePlayerListenerPanel(true);
   EventHandler::ExecuteEvent(EventConst::StartRecordFPS);
 }
 
 void StageManager::OnDisable() {
   if (!Facade::Exists()) return;
-  Facade::Instance().SetStagePlayerListenerPanel(false);
+  Game().SetStagePlayerListenerPanel(false);
   EventHandler::ExecuteEvent(EventConst::EndRecordFPS);
 }
 
@@ -72,7 +72,7 @@ void StageManager::InitStageManager(int stageID) {
   ColorTransition().changeColorAction = [self = Handle(*this)](int from, int to, float f) {
     if (self) self->ChangeStageColor(from, to, f);
   };
-  nowStageColorIndex = nextStageColorIndex = Facade::Instance().GetSceneStartColor(stageID);
+  nowStageColorIndex = nextStageColorIndex = Game().GetSceneStartColor(stageID);
   MakeEndAnim();
   clipTimeCount = 0;
   StagePlayerPanel::cacheProgress = -10000;
@@ -81,8 +81,8 @@ void StageManager::InitStageManager(int stageID) {
 
 void StageManager::Initialize(const Template& skin, AudioClipRef song) {
   Log::Info("StageManager Initialize：{}", stageID_);
-  Facade& facade = Facade::Instance();
-  auto& startPanel = *facade.uiManager->startByWaitPlayerInputPanel;
+  Facade& facade = Game();
+  auto& startPanel = *Panels().startByWaitPlayerInputPanel;
   AsLine(controllers.front()) ? startPanel.InitGuideLine() : startPanel.InitGuideSnake();
   score = normalScore = diamond = 0;
   facade.UpdateStageCombo(0);
@@ -110,7 +110,7 @@ void StageManager::Initialize(const Template& skin, AudioClipRef song) {
 }
 
 void StageManager::StartPlay() {
-  Facade::Instance().stageSceneLoaded = true;
+  Game().stageSceneLoaded = true;
   CheckMuteState();
   if (pkMode && rival) {
     rival->Init(controllers, *this);
@@ -145,7 +145,7 @@ void StageManager::CheckMuteState() const {
 void StageManager::Update() {
   if (pkMode && Time::FrameCount() % kFramesBetweenNetworkChecks == 0 &&
       !platform::Services::Current().network->Online()) {
-    Facade::Instance().ShowPKNetErrorPanel();
+    Game().ShowPKNetErrorPanel();
     return;
   }
   if (waitEndlessAnim) return;
@@ -288,7 +288,7 @@ void StageManager::HandleInputEnd() {
 
 void StageManager::StartTransition() {
   if (active_) active_->SetTransition(true);
-  Facade::Instance().ShowStageTransitionPanel();
+  Game().ShowStageTransitionPanel();
 }
 
 void StageManager::RestartScene() { mainCamera->Owner().SetAngle(0); }

@@ -1,4 +1,4 @@
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/data/stage.h"
 #include "game/stage/effects/color_transition_anim.h"
 #include "game/stage/items/collectibles.h"
@@ -16,14 +16,14 @@ constexpr int kFirstFestivalTheme = 5;
 int CupSlot(int cupID) { return cupID == 1 ? 2 : cupID == 2 ? 1 : cupID; }
 
 bool IsFestivalStage(int stageID) {
-  const Stage* stage = Facade::Instance().GetStageByID(stageID);
+  const Stage* stage = Game().GetStageByID(stageID);
   return (stageID >= 15 && stageID <= 18) || (stage && stage->festival == Festival::Christmas);
 }
 
 }  // namespace
 
 void StageManager::UpdateProgress() {
-  const bool gameSong = Facade::Instance().ClipType == ClipType::Game;
+  const bool gameSong = Game().ClipType == ClipType::Game;
   std::optional<float> progress;
   if (gameMode == GameMode::Normal) {
     if (gameSong && !pkMode) progress = CrownProgress(crownTimePoint, clipTimeCount);
@@ -35,7 +35,7 @@ void StageManager::UpdateProgress() {
     progress = crownTimePoint.size() > 3 && clipTimeCount >= crownTimePoint[3];
   }
   const float share = Clamp01(progress.value_or(stageProgressValue()));
-  Facade::Instance().UpdateStagePanelProgress(static_cast<int>(share * 100));
+  Game().UpdateStagePanelProgress(static_cast<int>(share * 100));
 }
 
 void StageManager::GetCrown(Crown& taken) {

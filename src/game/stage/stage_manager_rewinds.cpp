@@ -1,4 +1,4 @@
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/services/push_event_button.h"
 #include "game/stage/effects/breathe_anim.h"
 #include "game/stage/effects/color_transition_anim.h"
@@ -35,7 +35,7 @@ bool CupIsOffered(int cupID, int lapsDone) {
 }  // namespace
 
 void StageManager::PlayerDie(bool revive) {
-  Facade::Instance().OnPlayerDie(*controllers[nowControllerIndex], revive);
+  Game().OnPlayerDie(*controllers[nowControllerIndex], revive);
   if (startButton) startButton->Get<BreatheAnim>()->Calm();
   HideStartMarker();
   active_ = {};
@@ -70,7 +70,7 @@ void StageManager::Revive() {
   Log::Info("Revive :{}   -》 {}", stageID_, clipTimeCount);
   autoPlay = false;
   playerPerfect -= std::exchange(tmpPlayerPerfect, 0);
-  Facade::Instance().UpdateStageCombo(0);
+  Game().UpdateStageCombo(0);
   UpdateStageSpeed(1, false);
   stageTargetSpeed = reviveTargetSpeed;
 
@@ -137,7 +137,7 @@ void StageManager::OnEndAnimPlayEnd() {
   ++isFinish;
   active_->skinGO->SetActive(false);
   SetEnabled(false);
-  Facade::Instance().ShowGameOverPanel();
+  Game().ShowGameOverPanel();
   active_ = {};
 }
 
@@ -161,7 +161,7 @@ void StageManager::RewindAll() {
 void StageManager::ResetStage4Endless() {
   if (++isFinish == 1) {
     for (const auto& section : controllers) section->Change2Endless(true);
-    Facade::Instance().ChangeStars4EndlessMode();
+    Game().ChangeStars4EndlessMode();
     normalScore = score;
   }
   RewindAll();
@@ -171,7 +171,7 @@ void StageManager::ResetStage4Endless() {
 }
 
 void StageManager::RestartStage() {
-  Facade& facade = Facade::Instance();
+  Facade& facade = Game();
   normalScore = gotCupCount = isFinish = playerPerfect = finalRewardDiamond = diamond = crown = 0;
   autoPlay = waitEndlessAnim = false;
   reviveTargetSpeed = 1;
@@ -193,7 +193,7 @@ void StageManager::OnStage2Menu() {
   for (const auto& root : Scenes::Roots()) {
     if (root->Tag() == kStageTag) root->SetActive(false);
   }
-  PushEventButton::PushEvent("Show_201", {{"u", Facade::Instance().GetUserInfo()}});
+  PushEventButton::PushEvent("Show_201", {{"u", Game().GetUserInfo()}});
 }
 
 void StageManager::DeleteAllSaveData() { platform::Services::Current().store->DeleteAll(); }

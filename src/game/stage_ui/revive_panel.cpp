@@ -3,6 +3,7 @@
 #include "game/ads/ads_event.h"
 #include "game/ads/ads_manager.h"
 #include "game/core/facade.h"
+#include "game/data/app_const.h"
 #include "game/data/player_data.h"
 #include "game/localization/localization_overrides.h"
 #include "game/localization/localization_text_v2.h"
@@ -153,7 +154,7 @@ void BuildButtons(RevivePanel& panel, kit::Node parent) {
 
   panel.continueByDiamondButton =
       main(kit::PrimaryButton(parent, "Continue"), "ContinueByDiamondButton")
-          .WithPrice(kit::icon::kDiamond, kit::Literal(std::to_string(Facade::kReviveDiamonds)))
+          .WithPrice(kit::icon::kDiamond, kit::Literal(std::to_string(AppConst::ReviveDiamond)))
           .Hidden();
   panel.continueButton = main(kit::PrimaryButton(parent, "Revive"), "ContinueButton").Hidden();
 

@@ -152,7 +152,7 @@ void StageUnlocks::TryBuyStageWithDiamond(int stageID, bool rec) {
   if (!stage || stage->unlocked) return;
   if (!Game().CheckBuyWithDiamond(stage->unlockDiamondNum)) return Game().ShowBuyDiamondPanel();
   Buy(*stage);
-  Game().PlaySound("Lock", true);
+  Game().PlaySound("Lock", false);
   const std::string id = std::to_string(stageID);
   PushEventButton::PushEvent(id, "410", "", "UnlockMusic");
   if (rec) Report(PushEventType::Rec_Unlock, {{"sid", id}});

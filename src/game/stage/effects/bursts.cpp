@@ -1,13 +1,13 @@
 #include "game/stage/effects/bursts.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 
 namespace game {
 
 void ParkedBurst::OnCreate() {
   for (ParticleSystem* system : Owner().GetAllInChildren<ParticleSystem>()) ps.push_back(system);
   Park(Owner());
-  if (Facade::Exists()) Facade::Instance().onMenuSceneLoaded.Add(*this, [this] { Park(Owner()); });
+  if (Facade::Exists()) Game().onMenuSceneLoaded.Add(*this, [this] { Park(Owner()); });
 }
 
 void ParkedBurst::Play() {

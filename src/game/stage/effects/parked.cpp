@@ -1,6 +1,6 @@
 #include "game/stage/effects/parked.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 
 namespace game {
 
@@ -8,8 +8,8 @@ void ShowOnlyInStages(Component& effect) {
   Object& object = effect.Owner();
   Park(object);
   if (!Facade::Exists()) return;
-  Facade::Instance().onMenuSceneLoaded.Add(effect, [&object] { object.SetActive(false); });
-  Facade::Instance().onStageSceneLoaded.Add(effect, [&object] {
+  Game().onMenuSceneLoaded.Add(effect, [&object] { object.SetActive(false); });
+  Game().onStageSceneLoaded.Add(effect, [&object] {
     Park(object);
     object.SetActive(true);
   });

@@ -33,15 +33,15 @@ DateTime ReadOnce(std::optional<DateTime>& cache, const std::string& ticks) {
 }
 
 void ShowPKResult() {
-  const Facade& facade = Facade::Instance();
-  facade.uiManager->stageMenuPanel->GetPKPanel()->ShowPanel_GameOverWaitOtherPlayers(
+  const Facade& facade = Game();
+  Panels().stageMenuPanel->GetPKPanel()->ShowPanel_GameOverWaitOtherPlayers(
       facade.stageManager->score, StageManager::rival ? StageManager::rival->score : 0);
 }
 
 }  // namespace
 
 void ResultFlow::ShowGameOverPanel() {
-  Facade& facade = Facade::Instance();
+  Facade& facade = Game();
   if (!facade.stageManager) return;
   StageManager& run = *facade.stageManager;
   facade.ActiveCloudServicesObject();
@@ -54,10 +54,10 @@ void ResultFlow::ShowGameOverPanel() {
     facade.count4Stage2Menu = kReturnsForVipOffer;
   }
 
-  facade.uiManager->stagePlayerPanel->Owner().SetActive(false);
-  facade.uiManager->pkStagePlayerPanel->Owner().SetActive(false);
+  Panels().stagePlayerPanel->Owner().SetActive(false);
+  Panels().pkStagePlayerPanel->Owner().SetActive(false);
   run.audioSource->Stop();
-  facade.uiManager->HidePlayerItemPanel();
+  Panels().HidePlayerItemPanel();
   const bool interstitialShown = facade.TryShowIns(AdsConst::Interstitial);
   facade.CameraHideStageLayer();
   facade.actionQueue.PushAction(
@@ -67,7 +67,7 @@ void ResultFlow::ShowGameOverPanel() {
     facade.actionQueue.PushAction(run, CallAction(ShowPKResult));
   } else if (facade.IsVIP() && OffersUnlimitedRevives()) {
     facade.StartTask(Show1HRevivePopPanel(firstPlay));
-  } else if (!facade.IsVIP() && interstitialShown && OffersAdRemoval()) {
+  } else if (!facade.IsVIP() && OffersAdRemoval(interstitialShown)) {
     facade.StartTask(ShowRemovePopPanel(firstPlay));
   } else {
     QueueResult(firstPlay);
@@ -83,7 +83,7 @@ bool ResultFlow::BeginsNewDay() {
 }
 
 bool ResultFlow::OffersUnlimitedRevives() {
-  const StageManager& run = *Facade::Instance().stageManager;
+  const StageManager& run = *Game().stageManager;
   if (run.isFinish > 0) return false;
   const int failures = CountUp(BeginsNewDay() ? 0 : ChallengeFailed4Day());
   const bool due = failures >= kFailuresForOffer && run.CanRevive();
@@ -91,25 +91,28 @@ bool ResultFlow::OffersUnlimitedRevives() {
   return due;
 }
 
-bool ResultFlow::OffersAdRemoval() {
-  const int interstitials = CountUp(BeginsNewDay() ? 0 : Profile().CloseInsCount4Day());
-  const bool due = interstitials >= kInterstitialsForOffer;
-  Profile().SetCloseInsCount4Day(due ? kOfferShown : interstitials);
-  return due;
+bool ResultFlow::OffersAdRemoval(bool interstitialShown) {
+  PlayerData& profile = Profile();
+  if (interstitialShown) {
+    profile.SetCloseInsCount4Day(CountUp(BeginsNewDay() ? 0 : profile.CloseInsCount4Day()));
+  }
+  if (profile.CloseInsCount4Day() < kInterstitialsForOffer) return false;
+  profile.SetCloseInsCount4Day(kOfferShown);
+  return true;
 }
 
 Task ResultFlow::Show1HRevivePopPanel(bool firstPlay) {
   PushEventButton::PushEvent("Show_207_2InfiniteRevive");
-  co_await ShowOfferThenResult(Facade::Instance().uiManager->infiniteRevivePopupPanel, firstPlay);
+  co_await ShowOfferThenResult(Panels().infiniteRevivePopupPanel, firstPlay);
 }
 
 Task ResultFlow::ShowRemovePopPanel(bool firstPlay) {
   PushEventButton::PushEvent("Show_207_2RemoveAd");
-  co_await ShowOfferThenResult(Facade::Instance().uiManager->removeAdpopupPanel, firstPlay);
+  co_await ShowOfferThenResult(Panels().removeAdpopupPanel, firstPlay);
 }
 
 Task ResultFlow::ShowOfferThenResult(Handle<Object> offer, bool firstPlay) {
-  Facade::Instance().DisableBlockUIRaycastPanel();
+  Game().DisableBlockUIRaycastPanel();
   co_await WaitSeconds(kOfferDelaySeconds);
   offer->SetActive(true);
   while (offer->ActiveSelf()) co_await NextFrame();
@@ -117,7 +120,7 @@ Task ResultFlow::ShowOfferThenResult(Handle<Object> offer, bool firstPlay) {
 }
 
 void ResultFlow::QueueResult(bool firstPlay) {
-  Facade& facade = Facade::Instance();
+  Facade& facade = Game();
   if (!facade.stageManager) return;
   facade.actionQueue.PushAction(*facade.stageManager, CallAction([&facade, firstPlay] {
     BookAndShowResult(*facade.stageManager, firstPlay);
@@ -125,12 +128,10 @@ void ResultFlow::QueueResult(bool firstPlay) {
 }
 
 void ResultFlow::CloseInfiniteRevivePopupPanel() {
-  Facade::Instance().uiManager->infiniteRevivePopupPanel->SetActive(false);
+  Panels().infiniteRevivePopupPanel->SetActive(false);
 }
 
-void ResultFlow::CloseRemoveAdPopupPanel() {
-  Facade::Instance().uiManager->removeAdpopupPanel->SetActive(false);
-}
+void ResultFlow::CloseRemoveAdPopupPanel() { Panels().removeAdpopupPanel->SetActive(false); }
 
 void ResultFlow::UpdateAndSaveTopScore(int stageID, int value, int endlessScore) {
   value = std::max(value, Profile().GetTopScore(stageID));
@@ -138,7 +139,7 @@ void ResultFlow::UpdateAndSaveTopScore(int stageID, int value, int endlessScore)
   if (endlessScore > Profile().GetEndlessScore(stageID)) {
     Profile().SetEndlessScore(stageID, endlessScore);
   }
-  if (const auto manager = Facade::Instance().stageManager) {
+  if (const auto manager = Game().stageManager) {
     manager->topScore = std::max(value, Profile().GetEndlessScore(stageID));
   }
 }

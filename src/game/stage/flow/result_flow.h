@@ -28,7 +28,7 @@ class ResultFlow {
  private:
   bool BeginsNewDay();
   bool OffersUnlimitedRevives();
-  bool OffersAdRemoval();
+  bool OffersAdRemoval(bool interstitialShown);
   Task ShowOfferThenResult(Handle<Object> offer, bool firstPlay);
   void QueueResult(bool firstPlay);
 

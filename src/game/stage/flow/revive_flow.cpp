@@ -5,6 +5,7 @@
 #include "game/core/queue/steps.h"
 #include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
+#include "game/data/app_const.h"
 #include "game/data/player_data.h"
 #include "game/data/stage.h"
 #include "game/localization/simple_localization.h"
@@ -22,16 +23,14 @@ namespace {
 /// Whatever is queued after a death waits at least this long.
 constexpr float kDeathHoldSeconds = 1;
 
-RevivePanel& Offer() { return *Facade::Instance().uiManager->revivePanel; }
-std::string StageID() { return std::to_string(Facade::Instance().NowStageID); }
+RevivePanel& Offer() { return *Panels().revivePanel; }
+std::string StageID() { return std::to_string(Game().NowStageID); }
 std::string WaitTime() { return std::to_string(Profile().ReviveWaitTime0425()); }
 
-bool HoldsRevive() {
-  return Profile().Resurrection() > 0 || !Facade::Instance().ReviveIsExpiration();
-}
+bool HoldsRevive() { return Profile().Resurrection() > 0 || !Game().ReviveIsExpiration(); }
 
 void ReportOnChristmasStage(const std::string& eventPrefix) {
-  const Stage* stage = Facade::Instance().Currentstage();
+  const Stage* stage = Game().Currentstage();
   if (stage && stage->festival == Festival::Christmas) {
     PushEventButton::PushEvent(eventPrefix + StageID());
   }
@@ -44,29 +43,28 @@ void ShowPayButton(bool byAd) {
 
 std::string HintText(int percent) {
   std::string question = SimpleLocalization::GetTextFixArabic("Continue from the last checkpoint?");
-  const auto lure =
-      ChooseReviveLure(percent, Profile().GetStageProgress(Facade::Instance().NowStageID));
+  const auto lure = ChooseReviveLure(percent, Profile().GetStageProgress(Game().NowStageID));
   if (!lure || StageManager::gameMode != GameMode::Normal) return question;
   return SimpleLocalization::GetTextFixArabic(lure->key, lure->percent) + "\n" + question;
 }
 
 void SpendHeartAndRevive(bool withRevive) {
-  Facade& facade = Facade::Instance();
+  Facade& facade = Game();
   facade.ShowBlockUIRaycastPanel();
   facade.EnergyUP(-1);
-  facade.actionQueue.PushNode(facade.uiManager->GetEnergyDeductNode(
-      true, [withRevive] { Facade::Instance().Revive(withRevive); }));
+  facade.actionQueue.PushNode(
+      Panels().GetEnergyDeductNode(true, [withRevive] { Game().Revive(withRevive); }));
 }
 
 }  // namespace
 
 void ReviveFlow::PlayerDie(bool revive) {
-  if (Facade::Instance().stageController()) Facade::Instance().stageManager->PlayerDie(revive);
+  if (Game().stageController()) Game().stageManager->PlayerDie(revive);
 }
 
 void ReviveFlow::OnPlayerDie(StageController& controller, bool canRevive) {
-  Facade& facade = Facade::Instance();
-  facade.PlaySound("Die");
+  Facade& facade = Game();
+  facade.PlaySound("Die", false);
   const auto burst = facade.poolManager->lineStageBoomPool->Allocate();
   burst->PlayEffect(controller.Owner().Position());
   controller.StopTasks();
@@ -76,13 +74,13 @@ void ReviveFlow::OnPlayerDie(StageController& controller, bool canRevive) {
   facade.actionQueue.PushAction(DelayAction(kDeathHoldSeconds))
       .PushAction(controller, [burst, canRevive](float) {
         if (burst->Owner().ActiveSelf()) return false;
-        canRevive ? Facade::Instance().ShowRevivePanel() : Facade::Instance().ShowGameOverPanel();
+        canRevive ? Game().ShowRevivePanel() : Game().ShowGameOverPanel();
         return true;
       });
 }
 
 void ReviveFlow::ShowRevivePanel() {
-  Facade& facade = Facade::Instance();
+  Facade& facade = Game();
   ReportOnChristmasStage("xmas_show_revicve_");
   if (Profile().RevivePanelShowIns() != 0) facade.TryShowIns(AdsConst::Interstitial);
   facade.stageManager->audioSource->SetVolume(0.5f);
@@ -99,8 +97,8 @@ void ReviveFlow::ShowRevivePanel() {
   Offer().Owner().SetActive(true);
   Offer().hintText->SetText(HintText(percent));
   PushEventButton::PushEvent("Show_206", {{"sid", StageID()}, {"wt", WaitTime()}});
-  facade.uiManager->ShowPlayerItemPanelAndHideCrownItem();
-  facade.uiManager->UpdatePlayerItemPanelEnergyTextAndHideTimeCount(Profile().Energy());
+  Panels().ShowPlayerItemPanelAndHideCrownItem();
+  Panels().UpdatePlayerItemPanelEnergyTextAndHideTimeCount(Profile().Energy());
 }
 
 void ReviveFlow::CloseRevivePanel() {
@@ -113,7 +111,7 @@ bool ReviveFlow::OnClickReviveAtRevivePanel() {
     ShowBuyRevivePanelAndStopRevivePanelTimeCount();
     return false;
   }
-  if (Profile().Energy() <= 0 && Facade::Instance().HeartIsExpiration()) {
+  if (Profile().Energy() <= 0 && Game().HeartIsExpiration()) {
     ShowBuyEnergyPanelAndStopRevivePanelTimeCount();
     return false;
   }
@@ -122,8 +120,8 @@ bool ReviveFlow::OnClickReviveAtRevivePanel() {
 }
 
 bool ReviveFlow::OnClickReviveAtRevivePanelWithDiamond() {
-  if (Profile().Diamond() < kReviveDiamonds) {
-    Facade::Instance().uiManager->ShowBuyDiamondPanelAndStopRevivePanelTimeCount();
+  if (Profile().Diamond() < AppConst::ReviveDiamond) {
+    Panels().ShowBuyDiamondPanelAndStopRevivePanelTimeCount();
     return false;
   }
   ReviveAfterPlayAnimWithDiamond();
@@ -137,7 +135,7 @@ void ReviveFlow::OnClickReviveByRewardAdButton() {
 }
 
 void ReviveFlow::OnReviveByRewardAdFinish() {
-  Facade::Instance().UpdateResurrectionAndUI(Profile().Resurrection() + 1);
+  Game().UpdateResurrectionAndUI(Profile().Resurrection() + 1);
   Profile().Energy() <= 0 ? Revive(true) : ReviveAfterPlayAnim();
   PushEventButton::PushEvent("Revive", {{"sid", StageID()}, {"rt", "ad"}, {"wt", WaitTime()}});
 }
@@ -150,21 +148,21 @@ bool ReviveFlow::ShowReviveByDiamondButtonAtRevivePanel() {
 }
 
 void ReviveFlow::ShowBuyRevivePanelAndStopRevivePanelTimeCount() {
-  Facade::Instance().uiManager->ShowBuyRevivePanelAndStopRevivePanelTimeCount();
+  Panels().ShowBuyRevivePanelAndStopRevivePanelTimeCount();
 }
 
 void ReviveFlow::ShowBuyEnergyPanelAndStopRevivePanelTimeCount() {
-  Facade::Instance().uiManager->ShowBuyEnergyPanelAndStopRevivePanelTimeCount();
+  Panels().ShowBuyEnergyPanelAndStopRevivePanelTimeCount();
 }
 
 void ReviveFlow::ReviveAfterPlayAnim() {
   Offer().Pause();
-  Facade::Instance().HeartIsExpiration() ? SpendHeartAndRevive(true) : Revive(true);
+  Game().HeartIsExpiration() ? SpendHeartAndRevive(true) : Revive(true);
 }
 
 void ReviveFlow::ReviveAfterPlayAnimWithDiamond() {
-  Facade& facade = Facade::Instance();
-  facade.UpdatePlayerDiamond(Profile().Diamond() - kReviveDiamonds);
+  Facade& facade = Game();
+  facade.UpdatePlayerDiamond(Profile().Diamond() - AppConst::ReviveDiamond);
   Offer().Pause();
   if (facade.HeartIsExpiration() && Profile().Energy() > 0) return SpendHeartAndRevive(false);
   facade.ShowBlockUIRaycastPanel();
@@ -172,7 +170,7 @@ void ReviveFlow::ReviveAfterPlayAnimWithDiamond() {
 }
 
 void ReviveFlow::Revive(bool withRevive) {
-  Facade& facade = Facade::Instance();
+  Facade& facade = Game();
   if (Facade::LogEnabled()) Log::Info("Revive:{}", withRevive);
   if (withRevive && facade.ReviveIsExpiration()) {
     facade.UpdateResurrectionAndUI(Profile().Resurrection() - 1);
@@ -180,7 +178,7 @@ void ReviveFlow::Revive(bool withRevive) {
   ReportOnChristmasStage("xmas_coinrevive_");
   facade.DisableBlockUIRaycastPanel();
   facade.stageManager->Revive();
-  facade.uiManager->ResetPanelOnRevive();
+  Panels().ResetPanelOnRevive();
   Profile().SetPlayerReviveCount(Profile().PlayerReviveCount() + 1);
   Profile().SetPlayCount(Profile().PlayCount() + 1);
   Profile().SetCount4Ins(Profile().Count4Ins() + 1);

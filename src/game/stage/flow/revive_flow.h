@@ -9,8 +9,6 @@ class StageController;
 /// The player's death, the revive offer and the three ways to pay for it.
 class ReviveFlow {
  public:
-  static constexpr int kReviveDiamonds = 200;
-
   /// Ends the run now, with or without the revive offer.
   void PlayerDie(bool revive);
   void OnPlayerDie(StageController& controller, bool canRevive);

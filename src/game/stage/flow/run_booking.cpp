@@ -1,7 +1,8 @@
 #include "game/stage/flow/run_booking.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
+#include "game/data/app_const.h"
 #include "game/data/player_data.h"
 #include "game/data/stage.h"
 #include "game/home/player_item_panel.h"
@@ -14,8 +15,6 @@
 namespace game {
 namespace {
 
-constexpr int kFullHearts = 15;
-
 /// One run's entries in the profile.
 class Booking {
  public:
@@ -26,7 +25,7 @@ class Booking {
       return;
     }
     profile_.SetCup(id_, run_.gotCupCount);
-    facade_.uiManager->playerItemPanel->UpdateCupText(facade_.GetAllCup());
+    Panels().playerItemPanel->UpdateCupText(facade_.GetAllCup());
   }
 
   void Milestones() {
@@ -55,10 +54,10 @@ class Booking {
   void DiamondsAndHeart() {
     facade_.UpdatePlayerDiamond(profile_.Diamond() + run_.diamond);
     if (run_.isFinish > 0) {
-      if (profile_.Energy() < kFullHearts) facade_.EnergyUP(1);
+      if (profile_.Energy() < AppConst::MaxHeartNum) facade_.EnergyUP(1);
       return;
     }
-    facade_.PlaySound("Failed");
+    facade_.PlaySound("Failed", false);
     if (profile_.Energy() < 1) PushEventButton::PushEvent("", "", "", "Heart0");
   }
 
@@ -69,7 +68,7 @@ class Booking {
     const int gained = std::max(0, run_.crown - before);
     const int total = facade_.GetAllCrown() + gained;
     if (gained > 0) {
-      facade_.uiManager->UpdatePlayerItemPanelCrownText(total);
+      Panels().UpdatePlayerItemPanelCrownText(total);
       PushEventButton::PushUserLevel(total - gained, total);
       EventHandler::ExecuteEvent(EventConst::CrownUP);
     }
@@ -119,7 +118,7 @@ class Booking {
   std::string StageName() const { return stage_ ? stage_->stageName : ""; }
 
   StageManager& run_;
-  Facade& facade_ = Facade::Instance();
+  Facade& facade_ = Game();
   PlayerData& profile_ = *facade_.playerData;
   const int id_ = facade_.NowStageID;
   const Stage* const stage_ = facade_.Currentstage();
@@ -131,9 +130,9 @@ class Booking {
 }  // namespace
 
 void BookAndShowResult(StageManager& run, bool firstPlay) {
-  Facade& facade = Facade::Instance();
-  facade.uiManager->ShowPlayerItemPanelAndHideCrownItem();
-  facade.uiManager->UpdatePlayerItemPanelEnergyTextAndHideTimeCount(facade.playerData->Energy());
+  Facade& facade = Game();
+  Panels().ShowPlayerItemPanelAndHideCrownItem();
+  Panels().UpdatePlayerItemPanelEnergyTextAndHideTimeCount(Profile().Energy());
 
   Booking booking(run);
   const int oldTopScore = run.topScore;
@@ -144,7 +143,7 @@ void BookAndShowResult(StageManager& run, bool firstPlay) {
   booking.DiamondsAndHeart();
   const bool gainedCrowns = booking.Crowns();
   booking.Report();
-  facade.uiManager->gameOverPanel->Show(booking.Result(oldTopScore, booking.PerfectHits()));
+  Panels().gameOverPanel->Show(booking.Result(oldTopScore, booking.PerfectHits()));
 
   if (!firstPlay && !gainedCrowns) return;
   facade.actionQueue.PushAction(CallAction([&facade, firstPlay] {

@@ -24,8 +24,8 @@ namespace {
 constexpr int kFallbackStageID = 999;
 constexpr int kHitsPerTheme = 5;
 
-PoolManager& Pools() { return *Facade::Instance().poolManager; }
-Handle<StageManager> Manager() { return Facade::Instance().stageManager; }
+PoolManager& Pools() { return *Game().poolManager; }
+Handle<StageManager> Manager() { return Game().stageManager; }
 
 }  // namespace
 
@@ -43,20 +43,18 @@ bool StageRelays::StageTransitionFinish() const {
 
 bool StageRelays::StageManagerEnabled() const { return Manager() && Manager()->Enabled(); }
 
-Stage* StageRelays::Currentstage() const {
-  return Facade::Instance().GetStageByID(Facade::Instance().NowStageID);
-}
+Stage* StageRelays::Currentstage() const { return Game().GetStageByID(Game().NowStageID); }
 
 std::string StageRelays::LastMusicName() const {
-  const Facade& facade = Facade::Instance();
-  const Stage* stage = facade.GetStageByID(facade.playerData->LastMusicID());
+  const Facade& facade = Game();
+  const Stage* stage = facade.GetStageByID(Profile().LastMusicID());
   return stage ? stage->stageName : "";
 }
 
 int StageRelays::GetSceneStartColor(int id) const {
-  const Facade& facade = Facade::Instance();
+  const Facade& facade = Game();
   const Stage* stage = facade.GetStageByID(id);
-  if (stage && id < 0) return facade.playerData->NowBGColor();
+  if (stage && id < 0) return Profile().NowBGColor();
   if (!stage) stage = facade.GetStageByID(kFallbackStageID);
   return stage ? stage->StartColor : 0;
 }
@@ -72,7 +70,7 @@ void StageRelays::GetScore(int value, Vec2 position, float rotation, ScoreHintTy
 
 void StageRelays::UpdateStageCombo(int value) {
   const auto manager = Manager();
-  if (!manager || Facade::Instance().gameState != Facade::GameState::Play) return;
+  if (!manager || Game().gameState != Facade::GameState::Play) return;
   manager->combo = value;
   if (value == 0) return;
   if (value % kHitsPerTheme == 0) manager->Update2NextStageColor();
@@ -105,7 +103,7 @@ void StageRelays::UpdateRivalScoreUI(int value) {
 void StageRelays::OnEatDiamond(Vec2) { ++Manager()->diamond; }
 
 void StageRelays::UpdatePlayerDiamond(int value) {
-  Facade::Instance().playerData->SetDiamond(value);
+  Profile().SetDiamond(value);
   Panels().UpdatePlayerItemPanelDiamondText(value);
 }
 
@@ -123,7 +121,7 @@ void StageRelays::ShowBlockUIRaycastPanel() { Panels().allRaycastBlockCanvas->Sh
 void StageRelays::DisableBlockUIRaycastPanel() { Panels().allRaycastBlockCanvas->Close(); }
 
 void StageRelays::SetStagePlayerListenerPanel(bool shown) {
-  const auto panels = Facade::Instance().uiManager;
+  const auto panels = Game().uiManager;
   if (panels && panels->stagePlayerListenerPanel) {
     panels->stagePlayerListenerPanel->Owner().SetActive(shown);
   }
@@ -159,7 +157,7 @@ void StageRelays::ShowSnakeTouchAnim(Vec2 position, bool endlessEffect) {
 
 void StageRelays::PlayFlower() {
   Panels().UIFlower->SetActive(true);
-  Facade::Instance().StartTask(CloseFlower());
+  Game().StartTask(CloseFlower());
 }
 
 Task StageRelays::CloseFlower() {
@@ -174,7 +172,7 @@ GameObjectPool& StageRelays::GetFlyDiamondPool() const {
 void StageRelays::CloseStar() { Panels().Stars->SetActive(false); }
 
 void StageRelays::ResetStars() {
-  const bool festival = Facade::Instance().ISFest_Open();
+  const bool festival = Game().ISFest_Open();
   Panels().StartsEndless->SetActive(false);
   Panels().Stars->SetActive(true);
   Panels().Stars->Child(1)->SetActive(!festival);

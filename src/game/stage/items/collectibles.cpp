@@ -1,28 +1,22 @@
 #include "game/stage/items/collectibles.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/stage/effects/bursts.h"
 #include "game/stage/line/break_line_stage_controller.h"
 #include "game/stage/pool_manager.h"
-#include "game/stage/snake/snake_stage_controller.h"
 #include "game/stage/stage_manager.h"
 
 namespace game {
 namespace {
 
 void BurstAndHide(Object& item) {
-  Facade::Instance().poolManager->hitCrownDiamondEatPool->Allocate()->PlayEffect(item.Position());
+  Game().poolManager->hitCrownDiamondEatPool->Allocate()->PlayEffect(item.Position());
   item.SetActive(false);
 }
 
 }  // namespace
 
-void Diamond::OnStart() {
-  // On a road it floats above the corner marks.
-  if (dynamic_cast<SnakeStageController*>(sc.Get())) {
-    Owner().Child(0)->SetLocalPosition(Vec2(-0.008f, 0.38f));
-  }
-}
+void Diamond::Raise() { Owner().Child(0)->SetLocalPosition(Vec2(-0.008f, 0.38f)); }
 
 void Diamond::OnUpdate() {
   if (death || !Running()) return;
@@ -31,7 +25,7 @@ void Diamond::OnUpdate() {
   const auto* line = dynamic_cast<BreakLineStageController*>(sc.Get());
   if (line && line->isMiss) return;
   death = true;
-  Facade::Instance().OnEatDiamond(here);
+  Game().OnEatDiamond(here);
   BurstAndHide(Owner());
 }
 
@@ -45,7 +39,7 @@ void CrownMarker::Change(bool b) {
 }
 
 void Crown::OnUpdate() {
-  if (death || !canEat || !Owner().ActiveSelf() || Facade::Instance().ClipType != ClipType::Game ||
+  if (death || !canEat || !Owner().ActiveSelf() || Game().ClipType != ClipType::Game ||
       sc->Owner().Position().y < Owner().Position().y) {
     return;
   }

@@ -12,6 +12,8 @@ class Diamond final : public Component {
   /// The section's pick-up test.
   void OnUpdate();
   void OnAnimPlayEnd();
+  /// Shows it above its place, clear of a snake road's corner marks.
+  void Raise();
 
   Handle<StageController> sc;
   float r = 0.3f;
@@ -22,7 +24,6 @@ class Diamond final : public Component {
  private:
   void OnCreate() override { sqrR = r * r; }
   void OnEnable() override { death = false; }
-  void OnStart() override;
 };
 
 /// A marker that shows as a crown, bright while it can be taken.

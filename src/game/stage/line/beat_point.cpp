@@ -1,6 +1,6 @@
 #include "game/stage/line/beat_point.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/services/vibration.h"
 #include "game/stage/draw_order.h"
 #include "game/stage/effects/hints.h"
@@ -62,7 +62,7 @@ bool BeatPoint::OnHitPoint(BreakLineStageController& blsc, float y, bool inited)
     Report(blsc, y, 0, ScoreHintType::NORMAL);
     return false;
   }
-  Facade& facade = Facade::Instance();
+  Facade& facade = Game();
   const Crossing crossing = GradeCrossing((y - (Owner().Position().y - m_ly / 2)) / m_ly);
   const bool perfect = crossing.grade == ScoreHintType::PERFECT;
   mHitType = crossing.grade;
@@ -99,7 +99,7 @@ void BeatPoint::Report(BreakLineStageController& blsc, float y, int score,
 bool BeatPoint::IsMiss(float y) const { return !finish && y > Owner().Position().y + m_ly / 2; }
 
 void BeatPoint::PlayMiss(BreakLineStageController& blsc) {
-  Facade& facade = Facade::Instance();
+  Facade& facade = Game();
   const Handle<GotScoreHit> hint = facade.ShowLineStageMissHint(
       {blsc.xOffset - blsc.pathLenX * blsc.l_r, Owner().Position().y - 0.1876f});
   for (const auto& tab : blsc.tabArray) tab->SetActive(false);

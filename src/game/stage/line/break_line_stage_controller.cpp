@@ -1,6 +1,6 @@
 #include "game/stage/line/break_line_stage_controller.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/stage/line/beat_point_group.h"
 #include "game/stage/line/line_rules.h"
 #include "game/stage/load/section_plan.h"
@@ -91,7 +91,7 @@ bool BreakLineStageController::UpdateStage(float deltaTime, float nowClipTimeCou
       Log::Info("Miss");
       EnterMiss();
     }
-    Facade::Instance().UpdateStageCombo(0);
+    Game().UpdateStageCombo(0);
     ++beatPointIndex;
   }
   if (!isMiss) UpdateCamera();
@@ -109,13 +109,14 @@ void BreakLineStageController::StartSprintIfTapped() {
   l_r = -l_r;
   moveType = MoveType::Sprint;
   pathTimeCount = 0;
-  if (playSoundEffect) Facade::Instance().PlaySound(soundEffectClip);
+  if (playSoundEffect) Game().PlaySound(soundEffectClip);
 }
 
-MoveResult BreakLineStageController::MoveSprint(float deltaTime) {
+MoveResult BreakLineStageController::MoveSprint(float deltaTime, bool IsNoUse) {
+  KeepHeldSide();
+  if (IsNoUse) return MoveResult::Miss;
   if (Held()) {
-    position.x = VeyPositionX = Owner().Position().x;
-    l_r = position.x < 0 ? -1 : 1;
+    position.x = VeyPositionX;
     moveType = MoveType::Turn;
     return MoveResult::Moving;
   }
@@ -158,11 +159,9 @@ MoveResult BreakLineStageController::HitTarget(BeatPoint& target, float timeLeft
   return MoveTurn(timeLeft);
 }
 
-MoveResult BreakLineStageController::MoveTurn(float deltaTime) {
-  if (Held()) {
-    VeyPositionX = Owner().Position().x;
-    l_r = VeyPositionX < 0 ? -1 : 1;
-  }
+MoveResult BreakLineStageController::MoveTurn(float deltaTime, bool IsNoUse) {
+  KeepHeldSide();
+  if (IsNoUse) return MoveResult::Miss;
   hitLine = true;
   moveType = MoveType::Turn;
   pathTimeCount += deltaTime;
@@ -208,6 +207,12 @@ MoveResult BreakLineStageController::MissOrMoving(float y) const {
 }
 
 bool BreakLineStageController::Held() const { return stageManager && stageManager->isrevive; }
+
+void BreakLineStageController::KeepHeldSide() {
+  if (!Held()) return;
+  VeyPositionX = Owner().Position().x;
+  l_r = VeyPositionX < 0 ? -1 : 1;
+}
 
 void BreakLineStageController::EnterMiss() {
   isMiss = true;
@@ -312,7 +317,11 @@ float BreakLineStageController::ReviveHoldEnd(int index) const {
 
 void BreakLineStageController::StandBeside(int index) {
   const Vec2 target = beatPointList[index]->Owner().Position();
-  Owner().SetPosition(target + Vec2(pathLenX * l_r, 0));
+  position = target + Vec2(pathLenX * l_r, 0);
+  // Resuming a half-made turn would make the figure jump back to the line.
+  moveType = MoveType::Up;
+  pathTimeCount = 0;
+  Owner().SetPosition(position);
   cameraTransf->SetPosition(target);
   ColorTargetsInView();
 }

@@ -31,13 +31,14 @@ class BreakLineStageController final : public StageController {
 
   /// True when the figure dies now.
   bool UpdateStage(float deltaTime, float nowClipTimeCount);
-  MoveResult MoveSprint(float deltaTime);
-  MoveResult MoveTurn(float deltaTime);
+  /// With `IsNoUse`, these two only keep the revive's hold and report a miss.
+  MoveResult MoveSprint(float deltaTime, bool IsNoUse = false);
+  MoveResult MoveTurn(float deltaTime, bool IsNoUse = false);
   MoveResult MoveUp(float deltaTime);
   /// The stage time until which taps do nothing after a revive at that point.
   float ReviveHoldEnd(int index) const;
 
-  /// Shows the figure beside that target, where the run-up of a revive begins.
+  /// Puts the figure beside that target, where the run-up of a revive begins.
   void StandBeside(int index);
 
   /// What the PK rival scores for a target.
@@ -92,6 +93,8 @@ class BreakLineStageController final : public StageController {
   bool PendingMissed(float y) const;
   MoveResult MissOrMoving(float y) const;
   bool Held() const;
+  /// During a revive's hold, the figure stays on the side that it is seen on.
+  void KeepHeldSide();
   void StartSprintIfTapped();
   MoveResult CrossLine(float timeLeft);
   MoveResult HitTarget(BeatPoint& target, float timeLeft);

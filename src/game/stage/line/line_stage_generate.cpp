@@ -88,7 +88,9 @@ Vec2 OnSideOf(const BeatPoint& point, Vec2 position) {
   return {std::abs(position.x) * point.playerDir, position.y};
 }
 
-std::vector<Vec2> CrownPositions(const LinePath& path, const BeatPoints& points) {
+/// Each crown lies on the side from which the figure comes to the next target.
+std::vector<Handle<Crown>> CreateCrown(const LinePath& path, const BeatPoints& points,
+                                       const Template& pfbCrown, Object& root) {
   std::vector<Vec2> positions = path.crowns;
   for (Vec2& crown : positions) {
     const auto above = std::ranges::lower_bound(
@@ -96,16 +98,17 @@ std::vector<Vec2> CrownPositions(const LinePath& path, const BeatPoints& points)
     if (above == points.begin()) continue;
     crown = OnSideOf(above == points.end() ? *points.back() : **above, crown);
   }
-  return positions;
+  return PlaceAll<Crown>(pfbCrown, positions, root);
 }
 
-std::vector<Vec2> DiamondPositions(const LinePath& path, const BeatPoints& points) {
+std::vector<Handle<Diamond>> CreateDiamond(const LinePath& path, const BeatPoints& points,
+                                           const Template& pfbDiamond, Object& root) {
   std::vector<Vec2> positions;
   for (const auto& [position, beatIndex] : path.diamonds) {
     positions.push_back(beatIndex < points.size() ? OnSideOf(*points[beatIndex], position)
                                                   : position);
   }
-  return positions;
+  return PlaceAll<Diamond>(pfbDiamond, positions, root);
 }
 
 }  // namespace
@@ -143,8 +146,8 @@ Handle<BreakLineStageController> LineStageGenerate::Generate(const SectionPlan& 
   const BeatPoints points = GenerateBeatPoints(path->hitPoints, mergeDis, pfbPointGO, root, line);
   line.emplace_back(0, endY);
   section->revivePointTips = CreateReviveMarkers(*path, points, plan.pfbRevivePoint, root);
-  section->crowns = PlaceAll<Crown>(plan.pfbCrown, CrownPositions(*path, points), root);
-  section->diamonds = PlaceAll<Diamond>(plan.pfbDiamond, DiamondPositions(*path, points), root);
+  section->crowns = CreateCrown(*path, points, plan.pfbCrown, root);
+  section->diamonds = CreateDiamond(*path, points, plan.pfbDiamond, root);
   GenerateMesh(std::move(line), root);
   return section;
 }

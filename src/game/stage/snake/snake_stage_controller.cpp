@@ -1,7 +1,8 @@
 #include "game/stage/snake/snake_stage_controller.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/services/vibration.h"
+#include "game/stage/items/collectibles.h"
 #include "game/stage/snake/snake_beat_point.h"
 #include "game/stage/snake/snake_rules.h"
 #include "game/stage/snake/snake_stage_creater.h"
@@ -21,6 +22,7 @@ constexpr float kLastCornerGrace = 0.2f;
 
 void SnakeStageController::Initialize(int index) {
   StageController::Initialize(index);
+  for (const auto& diamond : diamonds) diamond->Raise();
   startPosition = position;
   startAngle = angle;
   lookAtMoveDir = true;
@@ -127,7 +129,7 @@ SnakeBeatPoint* SnakeStageController::PointInReach() const {
 }
 
 void SnakeStageController::Grade(SnakeBeatPoint& point) {
-  Facade& facade = Facade::Instance();
+  Facade& facade = Game();
   point.flag = true;
   const SnakeHit hit = GradeSnakeTap(glm::distance(point.position, position) / point.r);
   facade.UpdateStageCombo(hit.KeepsCombo() ? stageManager->combo + 1 : 0);
@@ -143,8 +145,8 @@ void SnakeStageController::Grade(SnakeBeatPoint& point) {
 
 void SnakeStageController::CheckFinalScore() {
   if (!std::exchange(checkFinalScore, false)) return;
-  Log::Info("CheckFinalScore");
-  Facade::Instance().UpdateStagePanelScore(stageManager->score + GetFinalScore(inputCount));
+  Log::Warning("CheckFinalScore");
+  Game().UpdateStagePanelScore(stageManager->score + GetFinalScore(inputCount));
 }
 
 void SnakeStageController::OnTransition(float deltaTime, float clipTime) {
