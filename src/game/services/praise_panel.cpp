@@ -1,6 +1,7 @@
 #include "game/services/praise_panel.h"
 
 #include "game/core/facade.h"
+#include "game/economy/widgets/takes_turns.h"
 #include "game/services/push_event_button.h"
 
 namespace game {
@@ -37,6 +38,7 @@ void BuildStars(kit::Node parent, PraisePanel& panel) {
 
 void BuildPraisePanel(Object& root) {
   auto& panel = root.Add<PraisePanel>();
+  root.Add<TakesTurns>();
   panel.anim = root.Add<Animator>();
   const kit::Dialog dialog(root, "rate_title", kit::order::kPopUp);
   BuildStars(dialog, panel);

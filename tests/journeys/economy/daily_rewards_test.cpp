@@ -16,8 +16,7 @@ constexpr const char* kVipOffer = "pfb_VIPPanelRoot";
 constexpr const char* kStageOffer = "pfb_UnlockWitchADStageDaily";
 constexpr const char* kComeback = "pfb_OldUserComeBackPanel";
 
-/// Fails the test when two pop-ups are up for longer than the one frame in which the newer is still
-/// fully transparent.
+/// Fails the test when two pop-ups are up at once.
 class PopUpWatch final : public Component {
   void LateUpdate() override {
     std::string shown;
@@ -28,12 +27,10 @@ class PopUpWatch final : public Component {
         if (name == popUp) shown += " " + name, ++count;
       }
     }
-    if (!std::exchange(overlapped_, count > 1) || count < 2) return;
+    if (count < 2) return;
     ADD_FAILURE() << "Shown together:" << shown;
     SetEnabled(false);
   }
-
-  bool overlapped_ = false;
 };
 
 /// One run of the game, so many days after the first.
@@ -157,6 +154,23 @@ TEST(DailyRewards, ComeDayByDayAcrossRestarts) {
   RunOnDay(folder, 18, [](Shopper&) { EXPECT_EQ(Profile().OldUserBack(), 1); });
 }
 
+TEST(DailyRewards, APopUpLeftOpenMakesWayForTheNextAndComesBack) {
+  const TempFolder folder;
+  RunOnDay(folder, 0, [](Shopper& player) {
+    player.Presses({"Close"});
+    Game().AddPopoutDailyRewardPanel();
+    player.StayAway(400);
+    EXPECT_TRUE(Player::Shown(kVipOffer));
+    player.StayAway(8 * kDay);
+    player.Presses({"pfb_OldUserComeBackPanel/Panel/Claim"});
+    player.Settle();
+    player.Back();
+    player.Wait(0.3);
+    player.Presses({"pfb_DailyRewardCanvas/Panel/Claim"});
+    EXPECT_EQ(Profile().SignInCount(), 1);
+  });
+}
+
 TEST(DailyRewards, HeartsComeBackWhileOpenAndWhileClosed) {
   const TempFolder folder;
   RunOnDay(folder, 0, [](Shopper& player) {
@@ -229,6 +243,7 @@ TEST(Wheel, PaysOnceWhateverHappensDuringASpin) {
   player.Back();
   player.StayAway(kDay);
   EXPECT_TRUE(Player::Shown(kWheel));
+  EXPECT_FALSE(Player::Shown(kVipOffer));
   ClaimPrize(player);
   EXPECT_EQ(Profile().LotteryCounr1Day(), 0);
 }

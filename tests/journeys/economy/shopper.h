@@ -10,8 +10,8 @@ namespace game {
 
 inline constexpr double kDay = 86'400;
 
-/// A returning player who gets no pop-up ads, with the
-/// moves that the economy's journeys share. A move that cannot be made fails the test.
+/// A returning player who gets no pop-up ads, with the moves that the economy's journeys share. A
+/// move that cannot be made fails the test.
 class Shopper : public support::Player {
  public:
   explicit Shopper(support::PlayerOptions options = {}) : Player(std::move(options)) {

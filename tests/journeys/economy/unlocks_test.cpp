@@ -63,6 +63,18 @@ TEST(Unlocks, CrownsOpenTheNextStagesAndTheResultSellsAnother) {
   EXPECT_EQ(before.Gain(), (Holdings{.diamonds = -offered.unlockDiamondNum, .hearts = -1}));
 }
 
+TEST(Unlocks, TheShowcaseSkipsStagesThatTheTableLacks) {
+  Shopper player;
+  player.Arrive();
+  Profile().SetMainToppop(1);
+  for (const int id : {28, 12, 3}) {
+    Game().stageConfig->stagedic.erase(id);
+    Game().HideStageUnlockPanel();
+    Game().ShowUnlockPanelCallByFirstPlayLitterStar();
+    EXPECT_EQ(Panels().UnlockStagePanelIsDisplay(), id != 3);
+  }
+}
+
 TEST(Festival, TasksFillTheChestOnceADay) {
   Shopper player(InFestival());
   player.Arrive();

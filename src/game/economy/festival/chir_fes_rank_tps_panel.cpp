@@ -5,7 +5,7 @@
 namespace game {
 
 void ChirFesRankTpsPanel::OnClick() {
-  Log::Info("rank");
+  Log::Warning("rank");
   Report(FestivalEvent::xmas_click_ranking_gamecenter);
   EventHandler::ExecuteEvent(EventConst::LoadSnowRank);
   EventHandler::ExecuteEvent(EventConst::ShowStageRankByName, 0, "snowflakes");

@@ -18,7 +18,6 @@ void UITextCountDown::SetEndTime(const std::string& endTime, ETimeStyle style) {
 }
 
 void UITextCountDown::Refresh() {
-  sinceRefresh_ = 0;
   if (!mText) mText = Owner().Get<Text>();
   if (mTimeStyle != ETimeStyle::DDHHMMSSTODATE) return;
   mText->SetText(CountdownText(mTimeFormat, mEndTime - DateTime::UtcNow()));
@@ -27,7 +26,11 @@ void UITextCountDown::Refresh() {
 void UITextCountDown::OnEnable() { Refresh(); }
 
 void UITextCountDown::Update() {
-  if ((sinceRefresh_ += Time::Delta()) >= 1) Refresh();
+  sinceRefresh_ += Time::Delta();
+  if (sinceRefresh_ < 1) return;
+  // The remainder is kept, or the display would skip a second now and then.
+  sinceRefresh_ = std::fmod(sinceRefresh_, 1.f);
+  Refresh();
 }
 
 void UILeftTime::OnCreate() {

@@ -3,6 +3,7 @@
 #include "game/economy/festival/countdown.h"
 #include "game/economy/festival/daily_task_panel.h"
 #include "game/economy/widgets/art.h"
+#include "game/economy/widgets/takes_turns.h"
 #include "game/economy/widgets/widgets.h"
 
 namespace game {
@@ -33,6 +34,7 @@ void AddSnowfall(kit::Node screen) {
 /// A dialog in the festival's look: a winter sky, snow on its roof and snow falling behind it.
 kit::Dialog WinterDialog(Object& root, const kit::Words& title) {
   const kit::Dialog dialog(root, title);
+  root.Add<TakesTurns>();
   AddSnowfall(dialog.Shade());
   Box& panel = *dialog.GetObject().Get<Box>();
   panel.style.fill = kWinterSky;

@@ -39,11 +39,10 @@ void BuildCongratulationPanel(Object& root) {
   const auto stand = kit::Child(dialog, "GetIconBig").Size(440);
   for (const auto picture : kGoods) panel.goods.push_back(Prize(stand, picture).Hidden());
 
-  const auto amount = kit::Column(dialog, 12).Named("HintType1");
-  panel.congratulationText = kit::Title(amount).Named("CongratulationText");
-  const auto row = kit::Amount(amount, art::kDiamondIcon, {}, 88, kit::kGold);
-  panel.icon = row.Icon().Named("GetIconSmall");
-  panel.GetNum = row.Label().Named("GetNum");
+  panel.congratulationText = kit::Title(dialog).Named("CongratulationText");
+  const auto amount = kit::Amount(dialog, art::kDiamondIcon, {}, 88, kit::kGold).Named("HintType1");
+  panel.icon = amount.Icon().Named("GetIconSmall");
+  panel.GetNum = amount.Label().Named("GetNum");
   panel.hintTypeArray = {amount, kit::Title(dialog, "Remove Pop-up ADs").Named("HintType2")};
 
   dialog.PrimaryButton("OK").WithBackKey().OnClick(panel, &CongratulationPanel::close);
@@ -51,9 +50,10 @@ void BuildCongratulationPanel(Object& root) {
   root.SetActive(false);
 }
 
-void BuildCelebration(Object& root) {  // It is hidden again after a second.
-  Confetti(kit::Screen(root, kit::order::kFly)).GetObject().Get<ParticleSystem>()->simulationSpeed =
-      2.2f;
+/// Hurried, since it is shown for only a second.
+void BuildCelebration(Object& root) {
+  const Object& confetti = Confetti(kit::Screen(root, kit::order::kFly));
+  confetti.Get<ParticleSystem>()->simulationSpeed = 2.2f;
 }
 
 const RegisteredTemplate kPanel("pfb_CongratulationPanel", BuildCongratulationPanel);
@@ -69,6 +69,7 @@ void CongratulationPanel::Show(ItemGetData item, bool, std::function<void()> clo
     goodsid = look->goodsid;
     const bool lineOfText = item.type == ItemType::RemoveAD;
     ShowOnly(hintTypeArray, lineOfText ? 1 : 0);
+    SetShown(congratulationText, !lineOfText);
     if (!lineOfText) {
       congratulationText->SetText(look->title);
       icon->SetSprite(look->icon);

@@ -12,12 +12,12 @@ void Mission::Init(int prossage, bool collected) {
   getBonusButton->onClick.Add(*this, &Mission::Claim);
   slider = row.Find("Prossage")->Get<Slider>();
   prossageText = row.Find("Prossage/ProssageText")->Get<Text>();
+  bonusIcon_ = row.Find("GetBonusButton/Icon")->Get<Image>();
+  bonusText_ = row.Find("GetBonusButton/TextNum")->Get<Text>();
 
-  const Object& button = getBonusButton->Owner();
-  button.Find("Price")->Get<Text>()->SetText(std::to_string(bonusData.value));
-  Image& icon = *button.Find("Currency")->Get<Image>();
-  if (bonusData.type == ItemType::Energy) icon.SetSprite(art::kHeartIcon);
-  if (bonusData.type == ItemType::Diamond) icon.SetSprite(art::kDiamondIcon);
+  bonusText_->SetText(std::to_string(bonusData.value));
+  if (bonusData.type == ItemType::Energy) bonusIcon_->SetSprite(art::kHeartIcon);
+  if (bonusData.type == ItemType::Diamond) bonusIcon_->SetSprite(art::kDiamondIcon);
   UpdateProssage(prossage);
   if (got) OnGotBonusFinish();
 }
@@ -38,6 +38,8 @@ void Mission::OnGotBonusFinish() {
 void Mission::ShowClaimable() {
   getBonusButton->SetInteractable(Claimable());
   kit::SetLook(*getBonusButton, Claimable() ? kit::ButtonLook::Primary : kit::ButtonLook::Quiet);
+  // The look's ink is for the amount; a currency keeps its own colours.
+  bonusText_->color = std::exchange(bonusIcon_->color, kWhite);
 }
 
 void Mission::Claim() {

@@ -29,6 +29,8 @@ class Mission : public Component {
   Handle<Slider> slider;
   Handle<Button> getBonusButton;
   Handle<Text> prossageText;
+  Handle<Image> bonusIcon_;
+  Handle<Text> bonusText_;
 };
 
 /// The mission for turning up.

@@ -42,7 +42,8 @@ void AddRow(kit::Node list, const Row& row) {
   const auto count = kit::Note(bar).Named("ProssageText").Size(150, 48).OneLine().AlignLeft();
   count.At(kit::kRight, 168).GetObject().SetActive(row.target > 0);
   const auto claim = kit::QuietButton(card).WithPrice(art::kReviveIcon).Named("GetBonusButton");
-  claim.Small().At(kit::kRight, -28);
+  claim.Small().At(kit::kRight, -28).Price().Named("TextNum");
+  claim.GetObject().Find("Currency")->SetName("Icon");
   DoneMark(card).CentreAt(kit::kRight, -146).Hidden();
 }
 

@@ -3,14 +3,12 @@
 #include "game/economy/context.h"
 #include "game/economy/widgets/art.h"
 #include "game/economy/widgets/stage_cover.h"
+#include "game/economy/widgets/takes_turns.h"
 #include "game/economy/widgets/widgets.h"
-#include "game/localization/simple_localization.h"
+#include "game/home/buttons/stage_button_ui.h"
 
 namespace game {
 namespace {
-
-/// These stages' plays are also reported under their own names.
-constexpr int kFirstTrackedStage = 201, kLastTrackedStage = 211;
 
 Handle<ComebackPanelUnlockedStageButton> AddStageCard(kit::Node dialog, int index) {
   const auto card = kit::Card(dialog).Named(fmt::format("Stage{}", index)).Height(184).Stretch();
@@ -31,6 +29,7 @@ Handle<ComebackPanelUnlockedStageButton> AddStageCard(kit::Node dialog, int inde
 void BuildComebackPanel(Object& root) {
   using Panel = OldUserComebackPanel;
   auto& panel = root.Add<Panel>();
+  root.Add<TakesTurns>();
   const kit::Dialog dialog(root, "Welcome back!");
   dialog.Note("comeback_hint");
   const auto gifts = kit::Row(dialog, 90).Named("Gifts");
@@ -74,11 +73,7 @@ void ComebackPanelUnlockedStageButton::Show(int stageID, const std::string& stag
 void ComebackPanelUnlockedStageButton::OnClickPlay() {
   Game().CloseOldComebackPanel();
   Game().OnMenuSceneClickPlay(id, true, PushEventButton::ClipRequsetTrigger::PLAY);
-  const std::string language(LanguageName(SimpleLocalization::Instance().Language()));
-  Report(PushEventType::NewPlay, {{"p", "oldUserP"},
-                                  {"sid", std::to_string(id)},
-                                  {"sid_lan", fmt::format("{}_{}", id, language)}});
-  if (id >= kFirstTrackedStage && id <= kLastTrackedStage) Report(fmt::format("NewPlay_{}", id));
+  ReportPlay(id, "oldUserP", false);
 }
 
 void OldUserComebackPanel::Show(const std::vector<UnlockStageParam>& param) {

@@ -1,9 +1,10 @@
 #include "game/economy/rewards/unlock_with_ad_daily_panel.h"
 
-#include "game/ads/ads_const.h"
 #include "game/data/stage.h"
 #include "game/economy/context.h"
+#include "game/economy/unlock/unlock_with_ad_tips_panel.h"
 #include "game/economy/widgets/stage_cover.h"
+#include "game/economy/widgets/takes_turns.h"
 #include "game/economy/widgets/widgets.h"
 
 namespace game {
@@ -11,6 +12,7 @@ namespace {
 
 void BuildDailyOffer(Object& root) {
   auto& panel = root.Add<UnlockWithAdDailyPanel>();
+  root.Add<TakesTurns>();
   const kit::Dialog dialog(root, "daily_offer_title");
   panel.stageImage = kit::Disc(Prize(dialog, {}, 440, kit::kIce), {}, 380);
   const auto words = kit::Column(dialog, 4);
@@ -39,11 +41,8 @@ bool UnlockWithAdDailyPanel::Show() {
 }
 
 void UnlockWithAdDailyPanel::OnClickUnlickWithAD() {
-  const std::string id = std::to_string(stageID);
-  Report(PushEventType::click_unlockpopup_unlock, {{"sid", id}});
-  Game().unlockWithADTargetStageID = stageID;
-  Game().unlockStageWithADInGameOverPanel = false;
-  RequestRewardAd(AdsConst::unlock_stage, PushEventButton::AdButton::AD_UNLOCK_STAGE, id);
+  Report(PushEventType::click_unlockpopup_unlock, {{"sid", std::to_string(stageID)}});
+  RequestUnlockAd(stageID, false);
   Close();
 }
 

@@ -2,6 +2,7 @@
 #include "game/economy/sign_in/sign_in_reward.h"
 #include "game/economy/widgets/ad_source.h"
 #include "game/economy/widgets/art.h"
+#include "game/economy/widgets/takes_turns.h"
 #include "game/economy/widgets/widgets.h"
 #include "game/localization/localization_text_v2.h"
 
@@ -52,6 +53,7 @@ Handle<SignInReward> AddBox(kit::Node row, int index) {
 
 void BuildSignInPanel(Object& root) {
   auto& panel = root.Add<SignInManager>();
+  root.Add<TakesTurns>();
   const kit::Dialog dialog(root, "Daily reward");
   dialog.Note("sign_in_hint");
   const auto boxes = kit::Column(dialog).Named("Boxes").Padding({0, 20});

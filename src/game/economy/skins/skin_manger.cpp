@@ -45,14 +45,19 @@ void AddEquipButton(kit::Node card, SkinManger& row) {
   kit::Toggleable(pill).OnChange(row, &SkinManger::ChanggePlayer);
 }
 
+kit::ButtonWidget PriceButton(kit::Node prices, const char* currency, std::string_view icon) {
+  const auto button = AtRowEnd(kit::QuietButton(prices)).Named(currency);
+  const auto price = kit::Amount(kit::Group(button, currency), icon, {}, 38).Named("Image");
+  price.At(0, 0).Label().Named("Num");
+  return button;
+}
+
 void AddPrices(kit::Node card, SkinManger& row) {
   const auto prices = kit::Group(card, "NoHaving");
-  AtRowEnd(kit::QuietButton(prices).WithPrice(art::kDiamondIcon))
-      .Named("Diamond")
-      .OnClick(row, [&row] { row.BuySkinByDiamond(Game().GetSkin(row.newID)->value); });
-  AtRowEnd(kit::QuietButton(prices).WithPrice(art::kSnowIcon))
-      .Named("Snow")
-      .OnClick(row, &SkinManger::ShowGift);
+  PriceButton(prices, "Diamond", art::kDiamondIcon).OnClick(row, [&row] {
+    row.BuySkinByDiamond(Game().GetSkin(row.newID)->value);
+  });
+  PriceButton(prices, "Snow", art::kSnowIcon).OnClick(row, &SkinManger::ShowGift);
 }
 
 void BuildSkinRow(Object& root) {
@@ -92,7 +97,8 @@ void SkinManger::Init(const SkinConfig::Data& skin) {
   Owner().SetName(skin.name);
   kit::Words(skin.name).ShowIn(TextAt("Name"));
   TextAt("ID").SetText(std::to_string(newID));
-  TextAt("NoHaving/Diamond/Price").SetText(std::to_string(DiamondPrice(newID, skin.value)));
+  TextAt("NoHaving/Diamond/Diamond/Image/Num")
+      .SetText(std::to_string(DiamondPrice(newID, skin.value)));
   Game().SkinUI(id).Instantiate(mask.Get());
   SetShown("bg/StageImage/Image", id == 0);
   SetShown("NewSkin", skin.isnewskin);
@@ -128,7 +134,7 @@ void SkinManger::ShowOffer(BuyType way) {
 }
 
 void SkinManger::ShowSnowProgress(int snow, int needed) {
-  TextAt("NoHaving/Snow/Price").SetText(fmt::format("{}/{}", snow, needed));
+  TextAt("NoHaving/Snow/Snow/Image/Num").SetText(fmt::format("{}/{}", snow, needed));
 }
 
 void SkinManger::ChanggePlayer(bool) { Game().SelectSkinAndChangeUI(newID); }

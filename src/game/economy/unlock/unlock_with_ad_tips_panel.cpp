@@ -30,12 +30,16 @@ void UnlockWithADTipsPanel::Show(int stage, bool fromGameOverPanel) {
 }
 
 void UnlockWithADTipsPanel::OnClickPlayWithAD() {
-  const std::string id = std::to_string(stageID);
-  Report(PushEventType::click_diamondnotenough_unlock, {{"sid", id}});
-  Game().unlockWithADTargetStageID = stageID;
-  Game().unlockStageWithADInGameOverPanel = gameOverPanel;
-  RequestRewardAd(AdsConst::unlock_stage, PushEventButton::AdButton::AD_UNLOCK_STAGE, id);
+  Report(PushEventType::click_diamondnotenough_unlock, {{"sid", std::to_string(stageID)}});
+  RequestUnlockAd(stageID, gameOverPanel);
   Close();
+}
+
+void RequestUnlockAd(int stageID, bool fromGameOverPanel) {
+  Game().unlockWithADTargetStageID = stageID;
+  Game().unlockStageWithADInGameOverPanel = fromGameOverPanel;
+  RequestRewardAd(AdsConst::unlock_stage, PushEventButton::AdButton::AD_UNLOCK_STAGE,
+                  std::to_string(stageID));
 }
 
 }  // namespace game

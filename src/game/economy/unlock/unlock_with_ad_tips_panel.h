@@ -16,4 +16,7 @@ class UnlockWithADTipsPanel final : public Component {
   void Close() { Owner().SetActive(false); }
 };
 
+/// Asks for the ad whose reward unlocks that stage.
+void RequestUnlockAd(int stageID, bool fromGameOverPanel);
+
 }  // namespace game

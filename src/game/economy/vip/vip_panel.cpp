@@ -3,6 +3,7 @@
 #include "game/economy/context.h"
 #include "game/economy/shop/offers.h"
 #include "game/economy/widgets/art.h"
+#include "game/economy/widgets/takes_turns.h"
 #include "game/economy/widgets/widgets.h"
 
 namespace game {
@@ -45,6 +46,7 @@ void ListBenefits(kit::Node dialog) {
 
 void BuildVipPanel(Object& root) {
   auto& panel = root.Add<VIPPanel>();
+  root.Add<TakesTurns>();
   const kit::Dialog dialog(root, "Become a VIP", kOverDialog);
   dialog.Note("vip_hint");
   Prize(dialog, art::kVip, 270);

@@ -5,6 +5,7 @@
 #include "game/economy/wheel/lottery_ui.h"
 #include "game/economy/widgets/ad_source.h"
 #include "game/economy/widgets/art.h"
+#include "game/economy/widgets/takes_turns.h"
 #include "game/economy/widgets/widgets.h"
 
 namespace game {
@@ -48,8 +49,9 @@ void PaintWonWedge(Painter& painter, const Rect&, Color) {
   painter.SetBlend(Blend::Additive);
   painter.Arc({0, 0}, kRadius, kRadius, -kEdge, kSlotDegrees, Color::Hex(0xffb0d0, beat));
   painter.SetBlend(Blend::Normal);
-  for (const float edge : {-kEdge, kEdge})
+  for (const float edge : {-kEdge, kEdge}) {
     painter.Line({0, 0}, Rotated({kRadius, 0}, edge), 10, kit::kGold);
+  }
 }
 
 kit::Place Painted(kit::Node parent, std::string name, Drawing::Function paint) {
@@ -90,6 +92,7 @@ void AddWheel(LotteryPanel& panel, kit::Node dialog) {
 
 void BuildWheelPanel(Object& root) {
   auto& panel = root.Add<LotteryPanel>();
+  root.Add<TakesTurns>().busy = [&panel] { return panel.Busy(); };
   panel.curve = {{0, 0}, {1, 1, Coast}};
   const kit::Dialog dialog(root, "Lucky wheel", kit::order::kDialog + 10);
   dialog.Note("wheel_hint");
@@ -124,6 +127,7 @@ void BuildWheelCompanion(Object& root) {
 
 void BuildPrizePanel(Object& root) {
   auto& panel = root.Add<GetGiftPanel>();
+  root.Add<TakesTurns>();
   const kit::Dialog dialog(root, "wheel_prize", kOverDialog);
   const auto stand = kit::Child(dialog, "Images").Size(440);
   for (int picture = 0; picture < LotteryUI::kPictures; ++picture) {

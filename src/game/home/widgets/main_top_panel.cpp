@@ -3,6 +3,7 @@
 #include "game/core/facade.h"
 #include "game/core/ui_manager.h"
 #include "game/economy/festival/buy_gift_panel.h"
+#include "game/economy/widgets/takes_turns.h"
 #include "game/services/push_event_button.h"
 
 namespace game {
@@ -10,6 +11,7 @@ namespace {
 
 void BuildMainTopPanel(Object& root) {
   auto& panel = root.Add<MainTopPanel>();
+  root.Add<TakesTurns>();
   const kit::Dialog dialog(root, "merry_xmas");
   kit::Icon(dialog.Hero("home_wreath", kit::kIce, 400), kit::icon::kSnowflake, 170).At(0, 0);
   dialog.Body("festival_popup_text");

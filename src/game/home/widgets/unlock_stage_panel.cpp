@@ -4,6 +4,7 @@
 #include "game/core/queue/steps.h"
 #include "game/data/player_data.h"
 #include "game/economy/unlock/unlock_stage_param.h"
+#include "game/economy/widgets/takes_turns.h"
 #include "game/home/settings/setting_manager.h"
 #include "game/home/widgets/unlocked_stage_button.h"
 #include "game/localization/localization_text_v2.h"
@@ -67,6 +68,7 @@ Handle<ParticleSystem> AddConfetti(kit::Node dialog, std::string_view sprite, Be
 
 void BuildUnlockStagePanel(Object& root) {
   auto& panel = root.Add<UnlockStagePanel>();
+  root.Add<TakesTurns>();
   const kit::Dialog dialog(root, {}, kit::order::kPopUp);
   panel.unlockpaneltop = dialog.Title();
   dialog.Hero(kit::icon::kCrown, kit::kGold, 200);
