@@ -112,6 +112,9 @@ void Play(Player& player, Arguments& arguments) {
   const auto mode =
       arguments.Choice<GameMode>({{"normal", GameMode::Normal}, {"endless", GameMode::Endless}});
   Require(PlayStage(player, id, type, mode));
+  // It costs a heart as a play from the list does, but is never refused for want of one.
+  Facade& facade = Facade::Instance();
+  if (facade.HeartIsExpiration() && facade.Energy() > 0) facade.EnergyUP(-1);
 }
 
 void Drag(Player& player, Arguments& arguments) {
