@@ -35,6 +35,9 @@ constexpr TextFlag<Addresses> kAddressFlags[] = {
     {"--community-page", &Addresses::communityPage, "The players' community page"},
     {"--social-page", &Addresses::socialPage, "The game's page on a social network"},
     {"--geolocation", &Addresses::geolocation, "A service that tells the player's country"},
+    {"--world-time", &Addresses::worldTime, "A time service that answers with datetime"},
+    {"--sys-time", &Addresses::sysTime, "A time service that answers with sysTime1"},
+    {"--timestamp", &Addresses::timestamp, "A time service that answers with data.t"},
 };
 
 constexpr TextFlag<ApplicationKeys> kKeyFlags[] = {

@@ -18,6 +18,10 @@ struct Addresses {
   std::string socialPage;
   /// Answers with the caller's country, as JSON.
   std::string geolocation;
+  /// The three time services, in the order in which they are asked.
+  std::string worldTime;
+  std::string sysTime;
+  std::string timestamp;
 };
 
 /// What identifies the game to each SDK. Secrets: they are never logged.

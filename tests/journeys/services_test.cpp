@@ -4,9 +4,11 @@
 #include "game/core/ui_manager.h"
 #include "game/data/player_data.h"
 #include "game/localization/simple_localization.h"
+#include "game/services/net_time.h"
 #include "game/services/push_event_button.h"
 #include "game/services/vibration.h"
 #include "platform/notifications/desktop_notifications.h"
+#include "support/cloud_servers.h"
 #include "support/player.h"
 
 namespace game {
@@ -130,6 +132,32 @@ TEST(Services, SharingRatingAndVibrationReachTheDevice) {
   EXPECT_THAT(device->Take(), ElementsAre("https://example.org/store"));
   EXPECT_THAT(TakeEvents(player), IsSupersetOf({"Show_210 r=1 u=30", "Click_210 r=1 u=30"}));
   EXPECT_FALSE(Player::Shown("pfb_PraisePanel"));
+}
+
+TEST(Services, TheFirstTimeServiceThatAnswersTellsTheTime) {
+  FaultyServer server;
+  server.Replace("world", R"({"datetime": "2026-03-02T12:20:30.5-03:00", "utc_offset": "-03:00"})");
+  server.Replace("sys", R"({"sysTime1": "20260302132030"})");
+  server.Replace("stamp", R"({"data": {"t": "1772461230500"}})");
+  Player player;
+  player.SkipFirstRun();
+  ASSERT_TRUE(player.Menu());
+  platform::Addresses& addresses = Services::Current().addresses;
+  const auto ask = [&](std::string& address, const char* file) {
+    address = server.Url() + "/" + file;
+    std::string told;
+    NetTime::GetTime([&](bool ok, DateTime time) { told = ok ? time.ToString() : "no answer"; });
+    player.WaitFor([&] { return Job::WaitForAll(Job::Kind::Network, 1), !told.empty(); });
+    return told;
+  };
+
+  EXPECT_EQ(ask(addresses.worldTime, "missing"), "no answer");
+  EXPECT_EQ(ask(addresses.timestamp, "stamp"), "2026-03-02 14:20:30");
+  EXPECT_EQ(ask(addresses.sysTime, "sys"), "2026-03-02 13:20:30");
+  EXPECT_EQ(ask(addresses.worldTime, "world"), "2026-03-02 12:20:30");
+  EXPECT_EQ(NetTime::timeOffset.Hours(), 4) << "the first measurement stands";
+  EXPECT_EQ(ask(addresses.worldTime, "sys"), "no answer");
+  EXPECT_THAT(TakeEvents(player), Contains(StartsWith("NetTimeFailed r=wta+{")));
 }
 
 TEST(Services, PostedScoresAreOnTheLeaderboards) {
