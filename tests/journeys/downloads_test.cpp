@@ -90,6 +90,7 @@ TEST(Downloads, ARealServerUpdatesTheGameAndResumesASongAfterAStage) {
                           profile.NewUserShowIns(), profile.DefaultEndless()}),
               ElementsAre(9, 5, 1, 0));
   EXPECT_EQ(profile.Spend(), "false");
+  EXPECT_EQ(player.Store().GetInt("NewUserInsInterval2"), 2) << "one left out is stored too";
 
   Listener song("canon");
   ASSERT_TRUE(WaitPatiently(player, [&] { return !song.progress.empty(); }));
@@ -130,6 +131,7 @@ TEST(Downloads, EachFaultOfASongEndsInTheToastAndTheNextTryWorks) {
       {"fur_elise", Fault::WrongRange, "another range"},
       {"entertainer", Fault::RangeNotSatisfiable, "取到url但:HTTP 416"},
       {"washerwoman", Fault::ShortLength, "bytes arrived"},
+      {"greensleeves", Fault::RedirectToDisk, "取到url但:HTTP 302"},
       {"symphony_40", Fault::IgnoredRange, "取到url但解压失败", "no archive"},
       {"night_music", Fault::IgnoredRange, "取到url但解压失败",
        Zipped("night_music.ogg", "no song")},

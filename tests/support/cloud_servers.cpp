@@ -93,6 +93,9 @@ void FaultyServer::Answer(const httplib::Request& request, httplib::Response& re
   const auto ranges = std::exchange(const_cast<httplib::Request&>(request).ranges, {});
 
   if (fault == Fault::Silence) HoldWhile(path, fault);
+  if (fetched && fault == Fault::RedirectToDisk) {
+    return response.set_redirect("file://" + (CloudFolder() / path).string());
+  }
   response.status = !file || fault == Fault::NotFound                ? 404
                     : fetched && fault == Fault::ServerError         ? 500
                     : fetched && fault == Fault::RangeNotSatisfiable ? 416

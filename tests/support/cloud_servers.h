@@ -29,6 +29,8 @@ class FaultyServer {
     WrongRange,
     RangeNotSatisfiable,
     ShortLength,
+    /// Points to the same file on this machine's disk.
+    RedirectToDisk,
     /// Does not even say whether the file is there, until the fault is lifted.
     Silence,
   };

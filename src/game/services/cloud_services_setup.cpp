@@ -71,8 +71,8 @@ Task CloudServicesSetup::FetchComplete() {
   }
 
   co_await WaitUntil([&facade] { return facade.inited; });
-  const auto version = values->find(Facade::LogEnabled() ? "test_vid2" : "vid2");
-  facade.CheckVID(version != values->end() ? version->second : facade.playerData->VID2());
+  const char* versionKey = Facade::LogEnabled() ? "test_vid2" : "vid2";
+  facade.CheckVID(RemoteText(*values, versionKey, facade.playerData->VID2()));
 }
 
 }  // namespace game

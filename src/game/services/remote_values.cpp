@@ -7,15 +7,23 @@
 namespace game {
 namespace {
 
-constexpr std::pair<std::string_view, void (PlayerData::*)(int)> kWholeNumbers[] = {
-    {"new_show_ins", &PlayerData::SetNewUserShowIns},
-    {"new_ins_interval", &PlayerData::SetNewUserInsInterval2},
-    {"new_first_ins_interval", &PlayerData::SetNewUserFirstInsInterval2},
-    {"old_show_ins", &PlayerData::SetOldUserShowIns},
-    {"old_ins_interval", &PlayerData::SetOldUserInsInterval2},
-    {"old_first_ins_interval", &PlayerData::SetOldUserFirstInsInterval},
-    {"revive_show_ins", &PlayerData::SetRevivePanelShowIns},
-    {"revive_wait_time", &PlayerData::SetReviveWaitTime0425},
+struct WholeNumber {
+  const char* key;
+  const int& (PlayerData::*get)() const;
+  void (PlayerData::*set)(int);
+};
+
+constexpr WholeNumber kWholeNumbers[] = {
+    {"new_show_ins", &PlayerData::NewUserShowIns, &PlayerData::SetNewUserShowIns},
+    {"new_ins_interval", &PlayerData::NewUserInsInterval2, &PlayerData::SetNewUserInsInterval2},
+    {"new_first_ins_interval", &PlayerData::NewUserFirstInsInterval2,
+     &PlayerData::SetNewUserFirstInsInterval2},
+    {"old_show_ins", &PlayerData::OldUserShowIns, &PlayerData::SetOldUserShowIns},
+    {"old_ins_interval", &PlayerData::OldUserInsInterval2, &PlayerData::SetOldUserInsInterval2},
+    {"old_first_ins_interval", &PlayerData::OldUserFirstInsInterval,
+     &PlayerData::SetOldUserFirstInsInterval},
+    {"revive_show_ins", &PlayerData::RevivePanelShowIns, &PlayerData::SetRevivePanelShowIns},
+    {"revive_wait_time", &PlayerData::ReviveWaitTime0425, &PlayerData::SetReviveWaitTime0425},
 };
 
 }  // namespace
@@ -31,16 +39,22 @@ Result<RemoteValues> ParseRemoteValues(std::string_view json) {
   return values;
 }
 
+std::string RemoteText(const RemoteValues& values, const std::string& key, std::string fallback) {
+  const auto found = values.find(key);
+  return found == values.end() ? std::move(fallback) : found->second;
+}
+
 void ApplyRemoteValues(const RemoteValues& values, PlayerData& player) {
-  for (const auto& [key, text] : values) {
-    for (const auto& [numberKey, set] : kWholeNumbers) {
-      const std::optional<int64_t> number = key == numberKey ? ParseInt64(text) : std::nullopt;
-      if (number) (player.*set)(static_cast<int>(*number));
-    }
-    if (key == "not_spend") player.SetSpend(text == "true" ? "false" : "true");
-    if (key == "default_endless") player.SetDefaultEndless(text == "true");
-    if (key == "revive_ab_btn_key") player.SetADReviveBtnKey(text);
+  for (const auto& [key, get, set] : kWholeNumbers) {
+    const int64_t number = ParseInt64(RemoteText(values, key, "")).value_or((player.*get)());
+    (player.*set)(static_cast<int>(number));
   }
+  const auto flag = [&](const char* key, bool fallback) {
+    return RemoteText(values, key, fallback ? "true" : "false") == "true";
+  };
+  player.SetSpend(flag("not_spend", player.Spend() != "true") ? "false" : "true");
+  player.SetDefaultEndless(flag("default_endless", player.DefaultEndless() != 0));
+  player.SetADReviveBtnKey(RemoteText(values, "revive_ab_btn_key", player.ADReviveBtnKey()));
 }
 
 }  // namespace game
