@@ -22,9 +22,11 @@ void WriteEntry(OrderedMap<std::string, int>& cache, const std::string& key, int
 
 }  // namespace
 
-PlayerData::PlayerData(){
+// clang-format off
+PlayerData::PlayerData() {
 #define ORVANTA_READ(Type, Key, Default) values_.Key = Store().Get<Type>(#Key, Default);
-    ORVANTA_PLAYER_KEYS(ORVANTA_READ)}
+  ORVANTA_PLAYER_KEYS(ORVANTA_READ)
+}
 
 #define ORVANTA_SETTER(Type, Key, Default) \
   void PlayerData::Set##Key(Type value) { Store().Set(#Key, values_.Key = std::move(value)); }
@@ -37,9 +39,12 @@ ORVANTA_PLAYER_KEYS(ORVANTA_SETTER)
   void PlayerData::Set##Prefix(const EntryKey& key, int value) { \
     WriteEntry(caches_.Prefix, #Prefix + key.text, value);       \
   }
-    ORVANTA_PLAYER_FAMILIES(ORVANTA_ACCESSORS)
+ORVANTA_PLAYER_FAMILIES(ORVANTA_ACCESSORS)
 
-        std::string PlayerData::GenerateUpload() {
+void PlayerData::GetUploadData() { Log::Info("{}", GenerateUpload()); }
+// clang-format on
+
+std::string PlayerData::GenerateUpload() {
   CacheAllProgress();
   std::string text;
   const auto line = [&](std::string_view key, const auto& value) {
@@ -59,14 +64,13 @@ ORVANTA_PLAYER_KEYS(ORVANTA_SETTER)
   return text;
 }
 
-void PlayerData::GetUploadData() { Log::Info("{}", GenerateUpload()); }
-
 // A save replaces the whole cloud copy, so it must also hold what this run has not looked at.
 void PlayerData::CacheAllProgress() {
   if (!Facade::Exists()) return;
   const Facade& facade = Facade::Instance();
   if (facade.stageConfig) {
     for (const auto& [id, stage] : facade.stageConfig->stagedic) {
+      if (stage->unlockType == Stage::UnlockType::DIY) continue;
       for (const auto read :
            {&PlayerData::GetCrown, &PlayerData::GetTopScore, &PlayerData::GetStageTopDiamond,
             &PlayerData::GetStageUnlocked, &PlayerData::GetStageProgress, &PlayerData::GetCup,

@@ -61,6 +61,8 @@ void StageConfig::ReadUnlocked(Stage& stage) {
 
 void StageConfig::ReadResults(Stage& stage) {
   stage.gotCrownNum = _playerData->GetCrown(stage.id);
+  // The cloud-save text lists the scores in the order in which they were first read.
+  _playerData->GetTopScore(stage.id);
   if (_playerData->GetStageTopDiamond(stage.id) > stage.diamondMaxNum) {
     _playerData->SetStageTopDiamond(stage.id, stage.diamondMaxNum);
   }
