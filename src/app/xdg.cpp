@@ -35,9 +35,10 @@ Path MusicFolder() {
   if (const Result<std::string> names = ReadFile(ConfigHome() / "user-dirs.dirs")) {
     for (const std::string& line : Split(*names, "\n")) {
       const std::vector<std::string> parts = Split(line, "\"");
-      if (parts.size() == 3 && parts[0] == "XDG_MUSIC_DIR=") {
-        folder = Replace(parts[1], "$HOME", Home().string());
-      }
+      if (parts.size() != 3 || parts[0] != "XDG_MUSIC_DIR=") continue;
+      // The home folder stands for "none", and is far too large to search for songs.
+      if (parts[1] == "$HOME" || parts[1] == "$HOME/") continue;
+      folder = Replace(parts[1], "$HOME", Home().string());
     }
   }
   return FromEnvironment("XDG_MUSIC_DIR", folder);

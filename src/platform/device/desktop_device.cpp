@@ -46,6 +46,8 @@ std::string LanguageOfLocale(std::string_view locale) {
   return "Unknown";
 }
 
+Path AppIcon() { return Assets::Folder() / "sprites/logo_mark.png"; }
+
 std::string DesktopEntry(const Path& program, const Path& icon) {
   return fmt::format(
       "[Desktop Entry]\n"
@@ -68,8 +70,7 @@ bool DesktopDevice::OpenPage(const std::string& url) {
 
 void DesktopDevice::CreateShortcut() {
   if (applicationsFolder_.empty()) return;
-  const std::string entry =
-      DesktopEntry(ProgramFolder() / "orvanta", Assets::Folder() / "sprites/logo_mark.png");
+  const std::string entry = DesktopEntry(ProgramFolder() / "orvanta", AppIcon());
   if (const Result<> written = WriteFile(applicationsFolder_ / "orvanta.desktop", entry);
       !written) {
     Log::Warning("No shortcut was made: {}", written.Reason());

@@ -11,6 +11,9 @@ namespace platform {
 /// for.
 std::string LanguageOfLocale(std::string_view locale);
 
+/// The picture that stands for the game on the desktop.
+engine::Path AppIcon();
+
 /// The text of a desktop entry that starts `program`.
 std::string DesktopEntry(const engine::Path& program, const engine::Path& icon);
 

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "platform/device/desktop_device.h"
+
 namespace platform {
 
 class NotificationDaemon::Worker {
@@ -22,7 +24,7 @@ class NotificationDaemon::Worker {
     // The body is read as markup, and the festival's texts are downloaded.
     const std::unique_ptr<char, decltype(&g_free)> body(
         g_markup_escape_text(notification.message.c_str(), -1), &g_free);
-    Bubble bubble(notify_notification_new(notification.title.c_str(), body.get(), nullptr),
+    Bubble bubble(notify_notification_new(notification.title.c_str(), body.get(), icon_.c_str()),
                   &g_object_unref);
     g_object_set_data_full(G_OBJECT(bubble.get()), kEventId, g_strdup(notification.eventId.c_str()),
                            &g_free);
@@ -74,6 +76,7 @@ class NotificationDaemon::Worker {
   }
 
   std::function<void(std::string)> onClick_;
+  const engine::Path icon_ = AppIcon();
   std::unique_ptr<GMainContext, decltype(&g_main_context_unref)> context_{g_main_context_new(),
                                                                           &g_main_context_unref};
   std::mutex mutex_;
