@@ -1,8 +1,8 @@
 #include "game/ads/cross_promotion/ad_link_views.h"
 
 #include "game/ads/cross_promotion/ad_link_helper.h"
+#include "game/core/shortcuts.h"
 #include "game/services/push_event_button.h"
-#include "platform/services.h"
 
 namespace game {
 namespace {
@@ -12,7 +12,7 @@ void Report(PushEventType event, const AdLinkConfig& config) {
 }
 
 void OpenStorePage(PushEventType event, const AdLinkConfig& config) {
-  platform::Services::Current().device->OpenPage(config.appUrl);
+  Game().OpenUrl(config.appUrl);
   Report(event, config);
 }
 
