@@ -81,7 +81,8 @@ void NotificationTest::EnergyPushLogic(bool focus, DateTime now) {
 
   if (focus) {
     const std::string due = player.EnergyExpectPushFinishTime();
-    if (due != "0" && noneToday && now > Moment(due)) {
+    if (due == "0") return;
+    if (noneToday && now > Moment(due)) {
       player.SetEnergyPushFinishTime(due);
       Log::Info("上一次的满心push 成功");
     }

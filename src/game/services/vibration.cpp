@@ -27,9 +27,8 @@ Task VibrationBehaviour::CountDown() {
   while (true) {
     co_await EndOfFrame();
     for (int& frames : countList) --frames;
-    if (std::erase_if(countList, [](int frames) { return frames <= 0; }) > 0) {
-      Vibration::Vibrate(kQueuedMilliseconds);
-    }
+    const size_t due = std::erase_if(countList, [](int frames) { return frames <= 0; });
+    for (size_t i = 0; i < due; ++i) Vibration::Vibrate(kQueuedMilliseconds);
   }
 }
 
