@@ -39,8 +39,9 @@ Result<std::unique_ptr<DesktopServices>> DesktopServices::Start(const Settings& 
   const Result<Settings> resolved = Resolved(settings);
   if (!resolved) return Failure{resolved.Reason()};
   auto services = std::make_unique<DesktopServices>();
-  if (const Result<> opened = services->OpenStore(*resolved); !opened)
+  if (const Result<> opened = services->OpenStore(*resolved); !opened) {
     return Failure{opened.Reason()};
+  }
   services->Install(*resolved);
   return services;
 }

@@ -155,8 +155,9 @@ Result<Settings> Resolved(Settings settings) {
   for (const auto& [name, folder] : {std::pair{"--data", &settings.data},
                                      {"--services", &settings.services},
                                      {"--music", &settings.music}}) {
-    if (FileExists(*folder))
+    if (FileExists(*folder)) {
       return Failure{fmt::format("{}: {} is not a folder", name, folder->string())};
+    }
     if (!folder->empty()) *folder = absolute(*folder);
   }
   return settings;

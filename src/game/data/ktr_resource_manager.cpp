@@ -1,6 +1,6 @@
 #include "game/data/ktr_resource_manager.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/data/player_data.h"
 #include "game/stage/snake/snake_beat_point.h"
 #include "platform/services.h"
@@ -49,7 +49,7 @@ bool KTRResourceManager::CloudReachable() const {
 }
 
 WaitUntil KTRResourceManager::OutsideStage() {
-  return WaitUntil([] { return !Facade::Instance().stageSceneLoaded; });
+  return WaitUntil([] { return !Game().stageSceneLoaded; });
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/data/network_failure.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/localization/simple_localization.h"
 
 namespace game {
@@ -12,7 +12,7 @@ std::string NetworkFailureText() {
 
 void ShowNetworkFailureToast() {
   constexpr float kSeconds = 5;
-  Facade& facade = Facade::Instance();
+  Facade& facade = Game();
   facade.ShowMessageIconToastPanel(NetworkFailureText(), facade.GetSprite("spr_no_network"),
                                    kSeconds);
 }

@@ -1,6 +1,6 @@
 #include "game/data/player_data.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/data/stage_config.h"
 #include "game/economy/skins/skin_config.h"
 #include "platform/services.h"
@@ -67,7 +67,7 @@ std::string PlayerData::GenerateUpload() {
 // A save replaces the whole cloud copy, so it must also hold what this run has not looked at.
 void PlayerData::CacheAllProgress() {
   if (!Facade::Exists()) return;
-  const Facade& facade = Facade::Instance();
+  const Facade& facade = Game();
   if (facade.stageConfig) {
     for (const auto& [id, stage] : facade.stageConfig->stagedic) {
       if (stage->unlockType == Stage::UnlockType::DIY) continue;

@@ -1,6 +1,6 @@
 #include "game/data/stage_config.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/data/ktr_resource_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/stage_table.h"
@@ -31,7 +31,7 @@ StageConfig::StageConfig(const StageTable& table, PlayerData& playerData)
   EventHandler::RegisterEvent(EventConst::ChangeCollectState, *this,
                               &StageConfig::OnChangeCollectState);
   ReadHotStages(table.hotIDs);
-  Facade::Instance().DIYGetClipPoint(*this);
+  Game().DIYGetClipPoint(*this);
   ReserveDIYID();
   ReadFavourites();
 }
@@ -54,7 +54,7 @@ void StageConfig::ReadUnlocked(Stage& stage) {
   const bool openToVip = stage.unlockType == UnlockType::Buy || stage.unlockType == UnlockType::AD;
   stage.unlocked = player.GetStageUnlocked(stage.id) == 1 || (vip && openToVip);
   // Only now, since VIP does not open a festival stage that has gone on sale.
-  if (stage.unlockType == UnlockType::Fest_Ch && !Facade::Instance().ISFest_Open()) {
+  if (stage.unlockType == UnlockType::Fest_Ch && !Game().ISFest_Open()) {
     stage.unlockType = UnlockType::Buy;
   }
 }
@@ -184,7 +184,7 @@ void StageConfig::DeletDIYStage(int id) {
   std::erase(diystageList, &stage);
   const std::string file = fmt::format("{}_{}_{}.txt", id, stage.diamondMaxNum, stage.stageName);
   if (IsPlainFileName(file)) DeleteFile(KTRResourceManager::diyStagePath() / file);
-  Facade::Instance().RemoveDiyMusic(stage.stageName);
+  Game().RemoveDiyMusic(stage.stageName);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/services/cloud_services_setup.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/data/player_data.h"
 #include "game/services/push_event_button.h"
 #include "game/services/remote_values.h"
@@ -64,7 +64,7 @@ Task CloudServicesSetup::FetchComplete() {
   }
   if (!values) co_return;
 
-  Facade& facade = Facade::Instance();
+  Facade& facade = Game();
   ApplyRemoteValues(*values, *facade.playerData);
   if (Facade::LogEnabled()) {
     for (const auto& [key, value] : *values) Log::Info("    {} : {}", key, value);

@@ -27,8 +27,9 @@ void MakeRoomForAnother(const Path& folder) {
        entry.increment(error)) {
     logs.insert(entry->path());
   }
-  while (logs.size() >= ExceptionHandler::kMostFiles)
+  while (logs.size() >= ExceptionHandler::kMostFiles) {
     DeleteFile(logs.extract(logs.begin()).value());
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "game/services/notification_test.h"
 
-#include "game/core/facade.h"
 #include "game/core/scene_names.h"
+#include "game/core/shortcuts.h"
 #include "game/data/player_data.h"
 #include "game/localization/simple_localization.h"
 #include "game/services/net_time.h"
@@ -86,8 +86,7 @@ void NotificationTest::EnergyPushLogic(bool focus, DateTime now) {
       player.SetEnergyPushFinishTime(due);
       Log::Info("上一次的满心push 成功");
     }
-  } else if (const int delay = Facade::Instance().GetPushNotificationDelay();
-             delay != -1 && noneToday) {
+  } else if (const int delay = Game().GetPushNotificationDelay(); delay != -1 && noneToday) {
     player.SetEnergyExpectPushFinishTime(now.AddSeconds(delay).TicksText());
     return PushEnergyReply(delay);
   } else {
@@ -98,7 +97,7 @@ void NotificationTest::EnergyPushLogic(bool focus, DateTime now) {
 
 void NotificationTest::OnFocus(bool focus) {
   if (focus) ClearNotifications();
-  Facade& facade = Facade::Instance();
+  Facade& facade = Game();
   if (!playerData || !facade.inited) return;
 
   const DateTime now = DateTime::Now();
@@ -125,7 +124,7 @@ void NotificationTest::OnFocus(bool focus) {
 }
 
 void NotificationTest::DailyRewardLogic(bool focus, DateTime now, bool first) {
-  Facade& facade = Facade::Instance();
+  Facade& facade = Game();
   focus ? ClearNotifications() : ClearAllButTheHearts();
   facade.LotteryTimeReset();
   LogVerbose("PushWelcomeLogic");
@@ -144,9 +143,8 @@ void NotificationTest::DailyRewardLogic(bool focus, DateTime now, bool first) {
 }
 
 void NotificationTest::OfferSignIn(DateTime now, bool first) {
-  Facade& facade = Facade::Instance();
-  if (playerData->MainToppop() == 0 && facade.gameState == Facade::GameState::Menu && !first &&
-      facade.ISFest_Open()) {
+  Facade& facade = Game();
+  if (playerData->MainToppop() == 0 && InMenu() && !first && facade.ISFest_Open()) {
     facade.ShowtoppopPanel();
     facade.showSignPanelOnMenuSceneLoaded = true;
   }

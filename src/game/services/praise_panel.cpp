@@ -1,6 +1,6 @@
 #include "game/services/praise_panel.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/economy/widgets/takes_turns.h"
 #include "game/services/push_event_button.h"
 
@@ -58,7 +58,7 @@ void PraisePanel::Show() {
   canvas->SetEnabled(true);
   anim->SetEnabled(true);
   anim->Play(kAnimation, 0.001f);
-  Facade::Instance().PlaySound("Crown");
+  Game().PlaySound("Crown");
   onShowAction();
   flowerParticle->Play();
   PushEventButton::PushEvent(PushEventType::Show_210, {{"r", "1"}});
@@ -74,7 +74,7 @@ bool PraisePanel::IsDisplay() const { return canvas->Enabled(); }
 
 void PraisePanel::OnClickRateButton() {
   PushEventButton::PushEvent(PushEventType::Click_210, {{"r", "1"}});
-  Facade::Instance().OnClickPraisePanelRate();
+  Game().OnClickPraisePanelRate();
   Hide();
 }
 

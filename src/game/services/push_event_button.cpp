@@ -1,6 +1,6 @@
 #include "game/services/push_event_button.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/data/player_data.h"
 #include "game/services/cloud_services_setup.h"
 #include "game/services/sdk_setup.h"
@@ -11,7 +11,7 @@ namespace {
 
 using platform::Services;
 
-std::string UserType() { return Facade::Instance().GetUserInfo(); }
+std::string UserType() { return Game().GetUserInfo(); }
 
 void Deliver(platform::Sdk& sdk, bool ready, EventQueue& queue, const std::string& name,
              const EventParams& params) {
@@ -106,7 +106,7 @@ void PushEventButton::PushEvent4TopPlayButton(int stageID) {
 }
 
 void PushEventButton::PushOpenGameEvent(const std::string& opentype) {
-  const int hundreds = Facade::Instance().playerData->Diamond() / 100;
+  const int hundreds = Profile().Diamond() / 100;
   PushEvent("Open", {{"o", opentype}, {"u", UserType()}, {"d", std::to_string(hundreds)}});
 }
 

@@ -1,6 +1,6 @@
 #include "game/services/reminders.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/data/app_const.h"
 #include "game/data/player_data.h"
 #include "game/economy/items/energy_reply.h"
@@ -34,7 +34,7 @@ Words MusicWords() { return Localized("time_to_enjoy_the_music", "tap_tap_tap");
 
 void Schedule(const ReminderRule& rule, int id, const Words& reward, const Words& music,
               std::initializer_list<int> replaces) {
-  const Facade& facade = Facade::Instance();
+  const Facade& facade = Game();
   const ReminderPlan plan = PlanReminder(rule, DateTime::Now(), facade.InstallTime,
                                          facade.playerData->UniversalPush() != 0);
   if (plan.cancelFirst) std::ranges::for_each(replaces, NotificationTest::Stop);
@@ -54,7 +54,7 @@ void Schedule(const ReminderRule& rule, int id, const Words& reward, const Words
 }  // namespace
 
 std::array<std::string, 4> Reminders::TodayPushtext() const {
-  const Facade& facade = Facade::Instance();
+  const Facade& facade = Game();
   std::string language = facade.playerData->Language();
   if (language.empty()) language = Services::Current().device->Language();
   const Push* push =
@@ -78,7 +78,7 @@ void Reminders::ChristmasRewardPush2() {
 
 void Reminders::DailyRewardPush() {
   const DateTime now = DateTime::Now();
-  const TimeSpan delay = ReminderDelay(kDaily, now, Facade::Instance().InstallTime);
+  const TimeSpan delay = ReminderDelay(kDaily, now, Game().InstallTime);
   Log::Info(
       "[LNPush]Now TimeOf Day：{}\n[LNPush]Target TimeOfDay:{}\n[LNPush]Delay PushTime:{:.0f} s"
       "\n[LNPush]push Welcome Back:  {}",
@@ -90,15 +90,15 @@ void Reminders::DailyRewardPush() {
 }
 
 void Reminders::CallPushEnergyLogic() {
-  Facade::Instance().notiftcation->EnergyPushLogic(false, DateTime::Now());
+  Game().notiftcation->EnergyPushLogic(false, DateTime::Now());
 }
 
 bool Reminders::IsInstallDay() const {
-  return Facade::Instance().InstallTime.DayOfYear() == DateTime::Now().DayOfYear();
+  return Game().InstallTime.DayOfYear() == DateTime::Now().DayOfYear();
 }
 
 int Reminders::GetPushNotificationDelay() const {
-  const int hearts = Facade::Instance().playerData->Energy();
+  const int hearts = Profile().Energy();
   return hearts > kMostHeartsToRemind
              ? -1
              : (AppConst::MaxHeartNum - hearts) * EnergyReply::replyInterval;

@@ -1,6 +1,6 @@
 #include "game/services/sdk_setup.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/services/exception_handler.h"
 #include "game/services/push_event_button.h"
 #include "platform/services.h"
@@ -38,19 +38,19 @@ void AttributionSetup::Init() {
 
 void AnalyticsSdkSetup::Init() {
   const Services& services = Services::Current();
-  services.analytics->Start(services.keys.analytics, {{"channel", Facade::Instance().Channel()}});
+  services.analytics->Start(services.keys.analytics, {{"channel", Game().Channel()}});
   init = true;
   queue.Replay(*services.analytics);
   StartTask(PushLevel());
 }
 
 Task AnalyticsSdkSetup::PushLevel() {
-  co_await WaitUntil([] { return Facade::Instance().inited; });
+  co_await WaitUntil([] { return Game().inited; });
   CallPushLevel();
 }
 
 void AnalyticsSdkSetup::CallPushLevel() {
-  const Facade& facade = Facade::Instance();
+  const Facade& facade = Game();
   if (!facade.IsFirstOpenGame()) return;
   PushEventButton::PushUserLevel(0, facade.GetAllCrown());
   PushEventButton::PushEvent("levelup", {{"u", facade.GetUserInfo()}, {"l", "1"}});

@@ -1,5 +1,6 @@
 #include "game/services/sharing.h"
 
+#include "game/core/shortcuts.h"
 #include "game/services/share_button.h"
 #include "game/services/toast.h"
 #include "platform/services.h"
@@ -18,8 +19,7 @@ constexpr float kToastSeconds = 3;
 void Sharing::DoSystemShare(const std::string& title, const std::string& text) {
   ShowToast(kToastSeconds,
             Services::Current().device->Share(title, text) ? "share_copied" : "share_failed");
-  Facade::Instance().After(kShareSeconds,
-                           [] { EventHandler::ExecuteEvent(EventConst::OnShareFinish); });
+  Game().After(kShareSeconds, [] { EventHandler::ExecuteEvent(EventConst::OnShareFinish); });
 }
 
 void Sharing::ShareGame() {
@@ -37,8 +37,7 @@ void Sharing::OpenUrl(const std::string& url) {
 }
 
 void ShareButton::ShareBtnPress() {
-  Facade::Instance().DoSystemShare(kShareTitle,
-                                   shareText + Services::Current().addresses.storePage);
+  Game().DoSystemShare(kShareTitle, shareText + Services::Current().addresses.storePage);
   Log::Info("Share Finish");
 }
 

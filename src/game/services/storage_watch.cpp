@@ -1,5 +1,6 @@
 #include "game/services/storage_watch.h"
 
+#include "game/core/shortcuts.h"
 #include "game/services/toast.h"
 #include "platform/services.h"
 
@@ -8,7 +9,7 @@ namespace game {
 Task StorageWatch::Watch() {
   constexpr float kToastSeconds = 8;
   const platform::KeyValueStore& store = *platform::Services::Current().store;
-  co_await WaitUntil([] { return Facade::Instance().inited; });
+  co_await WaitUntil([] { return Game().inited; });
   if (store.Recovered()) ShowToast(kToastSeconds, "profile_recovered");
   while (true) {
     co_await WaitUntil([&store] { return store.Failing(); });

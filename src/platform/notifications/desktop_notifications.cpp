@@ -32,8 +32,9 @@ void DesktopNotifications::Schedule(Notification notification) {
   const DateTime now = DateTime::Now();
   DateTime due = now + notification.delay;
   // A daily hour that has passed means tomorrow's, not each time that the window loses focus.
-  if (notification.repeatEvery && due < now)
+  if (notification.repeatEvery && due < now) {
     due = NextRepetition(due, *notification.repeatEvery, now);
+  }
   const int id = notification.id;
   pending_[id] = {std::move(notification), due};
 }

@@ -53,8 +53,9 @@ class NotificationDaemon::Worker {
   }
 
   void Close(int id) {
-    if (const auto node = shown_.extract(id))
+    if (const auto node = shown_.extract(id)) {
       notify_notification_close(node.mapped().get(), nullptr);
+    }
   }
 
   std::vector<std::function<void()>> TakeCommands() {

@@ -109,8 +109,9 @@ bool StoreFile::Run(const char* sql) {
 
 bool StoreFile::Verify() {
   const Statement verdict = Prepare(database_.get(), "PRAGMA integrity_check(1)");
-  if (!Check(verdict ? sqlite3_step(verdict.get()) : sqlite3_errcode(database_.get())))
+  if (!Check(verdict ? sqlite3_step(verdict.get()) : sqlite3_errcode(database_.get()))) {
     return false;
+  }
   return Check(ColumnText(verdict.get(), 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT);
 }
 

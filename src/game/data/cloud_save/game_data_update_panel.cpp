@@ -1,6 +1,6 @@
 #include "game/data/cloud_save/game_data_update_panel.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/data/network_failure.h"
 #include "game/data/player_data.h"
 #include "game/localization/simple_localization.h"
@@ -35,8 +35,8 @@ void GameDataUpdatePanel::OnStart() {
 }
 
 void GameDataUpdatePanel::BtnBackupGameData() {
-  EventHandler::ExecuteEvent(EventConst::SaveGame, Facade::Instance().playerData->GenerateUpload(),
-                             false, Begin(EventType::Backup));
+  EventHandler::ExecuteEvent(EventConst::SaveGame, Profile().GenerateUpload(), false,
+                             Begin(EventType::Backup));
 }
 
 void GameDataUpdatePanel::BtnRestoreGameData() {
@@ -53,9 +53,9 @@ void GameDataUpdatePanel::ShowOutcome(bool success) {
   loadingPanel->SetActive(false);
   if (!success) return ShowNetworkFailureToast();
   const char* action = eventType == EventType::Restore ? "restore_data" : "backup_data";
-  Facade::Instance().ShowMessagePanel(SimpleLocalization::GetTextFixArabic(action) + " :" +
-                                          SimpleLocalization::GetTextFixArabic("success"),
-                                      false, true, kSuccessToastSeconds);
+  Game().ShowMessagePanel(SimpleLocalization::GetTextFixArabic(action) + " :" +
+                              SimpleLocalization::GetTextFixArabic("success"),
+                          false, true, kSuccessToastSeconds);
 }
 
 }  // namespace game

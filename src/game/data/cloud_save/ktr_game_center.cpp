@@ -50,8 +50,7 @@ void KTRGameCenter::Login() {
 }
 
 Task KTRGameCenter::TaskLogin() {
-  const auto signIn =
-      Services::Current().gameServices->Authenticate(Facade::Instance().playerData->PlayerName());
+  const auto signIn = Services::Current().gameServices->Authenticate(Profile().PlayerName());
   co_await signIn.Wait();
   if (!signIn.Outcome()) engine::Log::Warning("No game services: {}", signIn.Outcome().Reason());
   LoginCallback(static_cast<bool>(signIn.Outcome()));
@@ -66,8 +65,8 @@ void KTRGameCenter::LoginCallback(bool success) {
 
 Task KTRGameCenter::TaskCreateShortCut() {
   co_await NextFrame();
-  co_await WaitUntil([] { return Facade::Instance().inited && InMenu(); });
-  Facade::Instance().CreateShortCut();
+  co_await WaitUntil([] { return Game().inited && InMenu(); });
+  Game().CreateShortCut();
   Log("TaskCreateShortCut Finished");
 }
 
@@ -78,7 +77,7 @@ bool KTRGameCenter::SignedIn() {
 
 void KTRGameCenter::Update() {
   if (!InMenu()) return;
-  Facade& facade = Facade::Instance();
+  Facade& facade = Game();
   if (facade.inited && !gotSaveData.empty()) HandleGotSaveData(std::exchange(gotSaveData, {}));
 
   if (nowDataHandleTaskState == State::None) {
@@ -141,7 +140,7 @@ Async<bool> KTRGameCenter::SaveFile(std::string text, bool waitSync) {
   Report("CallSaveFile");
   const DateTime now = DateTime::Now();
   const auto committed = services.CommitSavedGame(
-      saveFileName, {std::move(text), now.ToString(), now - Facade::Instance().InstallTime});
+      saveFileName, {std::move(text), now.ToString(), now - Game().InstallTime});
   co_await committed.Wait();
   Report("SaveFileCallback:" + StatusName(committed.Outcome()));
   co_return static_cast<bool>(committed.Outcome());

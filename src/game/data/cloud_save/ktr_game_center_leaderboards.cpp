@@ -1,4 +1,4 @@
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/data/cloud_save/ktr_game_center.h"
 #include "game/data/player_data.h"
 #include "game/services/push_event_button.h"
@@ -45,7 +45,7 @@ void KTRGameCenter::RegisterLeaderboardEvents() {
     PostStageScore2Leaderboard(0, "crown", crowns);
   });
   EventHandler::RegisterEvent(EventConst::PostSnow2Rank, *this, [this](int) {
-    PostStageScore2Leaderboard(0, "snowflakes", Facade::Instance().playerData->SnowFlower());
+    PostStageScore2Leaderboard(0, "snowflakes", Profile().SnowFlower());
   });
   EventHandler::RegisterEvent(EventConst::LoadCrownRank, *this, &KTRGameCenter::LoadCrownRank);
   EventHandler::RegisterEvent(EventConst::LoadSnowRank, *this, &KTRGameCenter::LoadSnowRank);
@@ -77,8 +77,7 @@ void KTRGameCenter::PostStageScore2Leaderboard(int /*stageID*/, const std::strin
 }
 
 void KTRGameCenter::TryShowLeaderboardUI() {
-  PushEventButton::PushEvent(PushEventType::Rank,
-                             {{"u", Facade::Instance().GetUserInfo()}, {"p", "203"}});
+  PushEventButton::PushEvent(PushEventType::Rank, {{"u", Game().GetUserInfo()}, {"p", "203"}});
   if (!SignedIn()) return;
   Log("ShowLeaderboardUI");
   GameServices().ShowLeaderboards();

@@ -14,8 +14,9 @@ constexpr std::pair<std::string_view, std::string_view> kNumberedKeys[] = {
 struct IdCollector : pugi::xml_tree_walker {
   bool for_each(pugi::xml_node& node) override {
     const pugi::xml_attribute name = node.attribute("name");
-    if (node.name() == std::string_view("string") && name)
+    if (node.name() == std::string_view("string") && name) {
       ids.emplace(name.value(), node.text().get());
+    }
     return true;
   }
 

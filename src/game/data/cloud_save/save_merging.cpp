@@ -1,6 +1,6 @@
 #include "game/data/cloud_save/save_merging.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/stage_config.h"
@@ -46,7 +46,7 @@ bool MergeStage(const SaveMap& saved, int id, PlayerData& player) {
     }
   }
   if (Better(saved, "StageUnlocked", id, player.GetStageUnlocked(id))) {
-    Facade::Instance().UnlockStageBySaveDataLoad(id);
+    Game().UnlockStageBySaveDataLoad(id);
   }
   return changed;
 }
@@ -58,7 +58,7 @@ void Announce(int id, PlayerData& player) {
 }
 
 void MergeSkins(const SaveMap& saved, PlayerData& player) {
-  Facade& facade = Facade::Instance();
+  Facade& facade = Game();
   for (const SkinConfig::Data& skin : facade.skinConfig->dataList) {
     if (skin.buyType != SkinConfig::SkinBuyType::Money &&
         Better(saved, "Skin", skin.name, player.GetSkin(skin.name))) {
@@ -79,7 +79,7 @@ SaveMap SplitSaveText(std::string_view text) {
 }
 
 void SaveMerging::OnSaveLoaded(const SaveMap& saved) {
-  Facade& facade = Facade::Instance();
+  Facade& facade = Game();
   PlayerData& player = *facade.playerData;
   if (Facade::LogEnabled()) Log::Info("OnSaveLoaded Start");
 

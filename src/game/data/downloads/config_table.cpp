@@ -77,12 +77,14 @@ Task Save(Path path, std::string text) {
 /// Keeps a table that came after start-up had gone on, for the next run.
 Task SaveLate(ConfigTable table, Request<std::string> address) {
   co_await address.Wait();
-  if (!address.Outcome())
+  if (!address.Outcome()) {
     co_return ReportFailure(table.reports, table.reports.lateNoAddressText, false);
+  }
   const Result<std::string> text = co_await Download(*address.Outcome());
   const Result<> sound = text ? table.check(*text) : Failure{text.Reason()};
-  if (!sound)
+  if (!sound) {
     co_return ReportFailure(table.reports, "超时 拉取到了下载地址但是:" + sound.Reason(), false);
+  }
   co_await Save(LocalPath(table), *text);
   Send(table.reports.outcome, "2");
 }

@@ -1,6 +1,6 @@
 #include "game/data/downloads/song_download.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/data/downloads/download_handler.h"
 #include "platform/cloud/archive.h"
 #include "platform/services.h"
@@ -15,7 +15,7 @@ constexpr float kDownloadSeconds = 60;
 /// For a request to end and to let go of its file.
 constexpr float kWindDownSeconds = 1.5f;
 
-bool InStage() { return Facade::Instance().stageSceneLoaded; }
+bool InStage() { return Game().stageSceneLoaded; }
 
 Async<Result<std::string>> AskForAddress(platform::CloudFileStore& cloud, std::string path) {
   for (int attempt = 0; attempt < kAddressAttempts; ++attempt) {

@@ -112,15 +112,17 @@ Task KTRResourceManager::TaskLoadClipAsyn(std::string assetName, std::string cli
   ++loadCount;
   // No callback runs inside the request that gave it.
   co_await NextFrame();
-  if (const AudioClipRef held = GetClip(assetName, diy))
+  if (const AudioClipRef held = GetClip(assetName, diy)) {
     co_return FinishClipLoad(assetName, held, diy);
+  }
 
   if (diy || HasLocalClipAsset(assetName)) {
     const Path path = diy ? Path(assetName) : clipPath() / assetName;
     const Result<AudioClipRef> clip = co_await ReadSong(path, !diy);
     if (clip) co_return FinishClipLoad(assetName, *clip, diy);
-    if (diy)
+    if (diy) {
       co_return FailClipLoad(assetName, SimpleLocalization::GetTextFixArabic("mp3Originaldel"));
+    }
     DeleteFile(path);
   }
 
@@ -184,8 +186,9 @@ void KTRResourceManager::PreLoadClip() {
 void KTRResourceManager::LoadClipTest() { StartTask(TaskTestClips()); }
 
 Task KTRResourceManager::TaskTestClips() {
-  if (!storageReference)
+  if (!storageReference) {
     co_return Log::Warning("[LoadClipTestFailed] {}", CloudServicesSetup::kFailedText);
+  }
   for (const Handle<Stage>& stage : std::vector(stageConifg->stageList)) {
     const std::string name = stage->clipName;
     const auto archive =

@@ -1,6 +1,6 @@
 // KTRResourceManager: the tables that start-up waits for.
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/data/downloads/config_table.h"
 #include "game/data/ktr_resource_manager.h"
 #include "game/data/player_data.h"
@@ -82,7 +82,7 @@ Task KTRResourceManager::TaskGetStageConfig() {
                           .standIn = testMode ? stageConfigFileName : ""};
   const bool loaded = co_await LoadTable(table, [this](const std::string& text) {
     stageConifg = std::make_shared<StageConfig>(*ParseStages(text), *playerData);
-    Facade::Instance().SetStageConfig(stageConifg);
+    Game().SetStageConfig(stageConifg);
   });
   if (loaded) co_await DownloadLeaderboardConfig();
 }
@@ -92,7 +92,7 @@ Task KTRResourceManager::TaskGetPushConfig() {
                           .check = CheckReminderTexts,
                           .testMode = playerData->TestMode() == 1};
   co_await LoadTable(table, [](const std::string& text) {
-    Facade::Instance().Setpushconfig(std::make_shared<PushConfig>(text));
+    Game().Setpushconfig(std::make_shared<PushConfig>(text));
   });
 }
 
@@ -103,9 +103,8 @@ Task KTRResourceManager::TaskGetLotteryConfig() {
                                       .failure = Type::lottert_config_failed,
                                       .timeOut = Type::lottert_config_failed,
                                       .timeOutText = "超时"}};
-  co_await LoadTable(table, [](const std::string& text) {
-    Facade::Instance().SetLotteryConfig(*LotteryConfig::Parse(text));
-  });
+  co_await LoadTable(
+      table, [](const std::string& text) { Game().SetLotteryConfig(*LotteryConfig::Parse(text)); });
 }
 
 Task KTRResourceManager::TaskGetLotteryDayCycleConfig() {
@@ -116,7 +115,7 @@ Task KTRResourceManager::TaskGetLotteryDayCycleConfig() {
                                       .failure = Type::lottery_day_config_faild,
                                       .lateNoAddressText = "超时 无法拉取到下载地址"}};
   co_await LoadTable(table, [](const std::string& text) {
-    Facade::Instance().SetLotteryCycleConfig(*LotteryCycleConfig::Parse(text));
+    Game().SetLotteryCycleConfig(*LotteryCycleConfig::Parse(text));
   });
 }
 
@@ -125,8 +124,9 @@ Task KTRResourceManager::DownloadLeaderboardConfig() {
   if (!CloudReachable() || !stageConifg) co_return;
   const auto list = storageReference->Bytes("Resources/leaderboard_config.txt", maxAllowedSize);
   co_await list.Wait();
-  if (list.Outcome())
+  if (list.Outcome()) {
     EventHandler::ExecuteEvent(EventConst::UpdateRankID, *list.Outcome(), *stageConifg);
+  }
 }
 
 }  // namespace game
