@@ -41,7 +41,7 @@ kit::Widget<Box> AddBanner(kit::Node slot, std::string_view icon, Color tint, co
 void AddOwnMusicBanner(kit::Node slot, void (DIYWithADBtn::*enter)()) {
   auto card = AddBanner(slot, kit::icon::kMusic, kit::kMint, "own_music_title", "own_music_detail");
   auto& entry = card.Add<DIYWithADBtn>();
-  kit::AdButton(card, "Free").Named("AddSong").Size(236, 90).OnClick(entry, enter);
+  kit::AdButton(card, "free_button").Named("AddSong").Size(236, 90).OnClick(entry, enter);
 }
 
 void AddListEnd(kit::Node slot) {

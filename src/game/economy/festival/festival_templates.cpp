@@ -111,7 +111,7 @@ Handle<UIGiftItem> AddGiftCard(kit::Node grid, int index) {
   gift.TextSnow = locked.Price();
   gift.BtnGet = get.OnClick(gift, &UIGiftItem::OnClickGet);
   gift.TextSnow2 = get.Price();
-  gift.BtnFree = atFoot(kit::PrimaryButton(card, "Free"), "BtnFree");
+  gift.BtnFree = atFoot(kit::PrimaryButton(card, "free_button"), "BtnFree");
   gift.HasGeted = DoneMark(card).At(kit::kBottom, 0, 20);
   return gift;
 }

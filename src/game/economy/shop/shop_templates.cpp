@@ -69,7 +69,7 @@ Handle<Object> AddAdGift(kit::Node page, std::string_view picture, int amount, A
   const auto card =
       Banner(page, picture, kit::Literal(fmt::format("+{}", amount)), "video_gift_hint");
   const Handle<Object> start = card.Named("AdGift").GetObject().Child(0);
-  const auto button = kit::AdButton(card, "Free").Small().At(kit::kRight, -28);
+  const auto button = kit::AdButton(card, "free_button").Named("Free").Small().At(kit::kRight, -28);
   AdsEvent& ads = button.Add<AdsEvent>(reportedAs);
   button.OnClick(ads, [&ads, start, request] { request(ads, start); });
   return start;

@@ -73,7 +73,7 @@ void BuildSkinRow(Object& root) {
   kit::Badge(card, "New", kit::kRose, kit::kOnPrimary, 28)
       .Named("NewSkin")
       .At(kit::kTopLeft, 298, -24);
-  AtRowEnd(kit::AdButton(card, "Free")).OnClick(row, &SkinManger::WatchAd);
+  AtRowEnd(kit::AdButton(card, "free_button")).Named("Free").OnClick(row, &SkinManger::WatchAd);
   AddEquipButton(card, row);
   AddPrices(card, row);
 }

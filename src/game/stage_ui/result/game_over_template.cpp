@@ -157,7 +157,7 @@ void BuildRecommendation(GameOverPanel& panel, kit::Node body) {
   stage.nameText =
       kit::Label(card, {}, 46).AlignLeft().OneLine().Size(360, 64).At(kit::kLeft, 225, 26);
   stage.authorText = kit::Note(card).AlignLeft().OneLine().Size(360, 48).At(kit::kLeft, 225, -30);
-  stage.unlockStageByAD = kit::AdButton(card, "Free")
+  stage.unlockStageByAD = kit::AdButton(card, "free_button")
                               .Named("Unlock")
                               .Size(272, 108)
                               .At(kit::kRight, -32)
