@@ -2,6 +2,7 @@
 
 #include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
+#include "game/modes/pk/pk_data.h"
 #include "game/modes/pk/rival.h"
 #include "game/stage/draw_order.h"
 #include "game/stage/effects/breathe_anim.h"
@@ -12,7 +13,6 @@
 #include "game/stage_ui/stage_player_panel.h"
 #include "game/stage_ui/start_by_wait_player_input_panel.h"
 #include "game/tools/gm_controller.h"
-#include "platform/services.h"
 
 namespace game {
 namespace {
@@ -26,7 +26,6 @@ constexpr float kSmoothSpeedSeconds = 8;
 constexpr float kReviveGrace = 0.26f;
 /// The start marker flickers for this long before a revive's run-up ends.
 constexpr float kMarkerWarning = 0.72f;
-constexpr int kFramesBetweenNetworkChecks = 20;
 
 }  // namespace
 
@@ -143,8 +142,7 @@ void StageManager::CheckMuteState() const {
 }
 
 void StageManager::Update() {
-  if (pkMode && Time::FrameCount() % kFramesBetweenNetworkChecks == 0 &&
-      !platform::Services::Current().network->Online()) {
+  if (pkMode && ConnectionFoundLost()) {
     Game().ShowPKNetErrorPanel();
     return;
   }

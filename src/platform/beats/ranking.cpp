@@ -16,7 +16,8 @@ constexpr float kBassLead = 0.3f;
 /// How much of an onset's worth comes from its recurring in other bars.
 constexpr float kRecurrenceShare = 0.3f;
 
-constexpr double kFingerSeconds = 0.21;
+/// No two taps are closer than a fifth of a second.
+constexpr double kFingerSeconds = 0.195;
 /// Taps a second, counted two seconds either way: what rank 5 fills up to, and what rank 4 does.
 constexpr double kSparsest = 1.7;
 constexpr double kDensest = 2.6;

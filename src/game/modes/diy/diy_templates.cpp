@@ -60,7 +60,11 @@ void DrawMeter(Painter& painter, const Rect& area, Color) {
 
 void BuildBuildingPanel(Object& root) {
   auto& panel = root.Add<LoadDIYStagePanel>();
-  auto page = kit::Page(root, {}, kit::order::kLoading).Hidden();
+  auto screen = kit::Screen(root, kit::order::kLoading).Hidden();
+  // The sky does not fade in, so that it carries on from the song list's.
+  kit::Backdrop(screen).Solid();
+  auto page = kit::Group(screen, "Body");
+  page.Add<kit::Appear>(0.94f);
   panel.mBackBtn = kit::BackButton(page).OnClick(panel, &LoadDIYStagePanel::BackMenuPanel);
 
   panel.mMusicAnim = kit::Group(page, "Music");

@@ -179,7 +179,13 @@ void BuildHistory(PKPanel& panel, kit::Node screen) {
   auto& history = root.Add<PKHistoryPanel>();
   const kit::Dialog dialog(root, "pk_history");
   history.pfbResult = {"ResultRow", BuildHistoryRow};
-  history.contentNode = kit::ScrollList(kit::Child(dialog, "Results").Size(840, 524)).Content();
+  auto window = kit::Child(dialog, "Results").Size(840, 250);
+  auto rows = kit::ScrollList(window).Content();
+  rows.GetRect().onResized.Add(history, [window, rows] {
+    constexpr float kTallest = 700;
+    window.Height(std::min(rows.GetRect().Height(), kTallest));
+  });
+  history.contentNode = rows;
   kit::Amount(dialog, kit::icon::kDiamond, "pk_history_hint", kit::kSmall, kit::kMuted);
   dialog.PrimaryButton("pk_play_again").Named("PlayAgain").OnClick(panel, &PKPanel::MatchAgain);
   dialog.CloseButton().OnClick(history, &PKHistoryPanel::btnClose);

@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+#include "game/modes/diy/diy_stage_file.h"
+#include "pack/music/arranger.h"
+#include "platform/beats/beat_analysis.h"
+#include "platform/beats/beat_tracker.h"
+#include "platform/music/mp3.h"
+#include "support/mp3_file.h"
+#include "support/temp_folder.h"
+
+namespace platform {
+namespace {
+
+using namespace engine;
+using support::Mp3Format;
+
+constexpr double kSeconds = 24;
+
+pack::Source Content(const Path& file) {
+  Path folder = ProgramFolder();
+  while (folder.has_relative_path() && !FileExists(folder / "content" / file)) {
+    folder = folder.parent_path();
+  }
+  return {file, *ReadFile(folder / "content" / file)};
+}
+
+std::vector<pack::Stroke> NotesOf(const std::string& song) {
+  const auto palette = pack::ParsePalette(Content("palette.txt"));
+  return pack::Arrange(*pack::ParseScore(Content("songs/" + song + ".abc"), *palette));
+}
+
+AudioClipRef AsMp3(std::span<const float> stereo, const Mp3Format& format = {}) {
+  const support::TempFolder folder;
+  EXPECT_TRUE(support::WriteMp3(folder / "song.mp3", stereo, format));
+  return *AudioClip::FromFile(folder / "song.mp3");
+}
+
+game::TimePoints TapsOf(const AudioClip& clip) {
+  return game::SelectTaps(*FindOnsets(clip), clip.Frames(), clip.Length());
+}
+
+/// Hiss, a hall and an overdriven amplifier.
+void Roughen(std::vector<float>& stereo) {
+  for (const size_t echo : {3271, 4409, 5903, 7919}) {
+    for (size_t i = stereo.size(); i-- > 2 * echo;) stereo[i] += 0.4f * stereo[i - 2 * echo];
+  }
+  RandomStream noise(1);
+  for (float& sample : stereo) sample = 0.8f * std::tanh(5 * sample + noise.Range(-0.15f, 0.15f));
+}
+
+struct Recording {
+  const char* name;
+  const char* song;
+  Mp3Format format;
+  bool rough = false;
+};
+
+class Tapping : public testing::TestWithParam<Recording> {};
+
+TEST_P(Tapping, TapsFallOnTheNotes) {
+  std::vector<float> stereo = support::BuiltInSong(GetParam().song, kSeconds);
+  if (GetParam().rough) Roughen(stereo);
+  const AudioClipRef clip = AsMp3(stereo, GetParam().format);
+  const game::TimePoints taps = TapsOf(*clip);
+
+  const std::vector<pack::Stroke> notes = NotesOf(GetParam().song);
+  std::vector<double> errors;
+  for (const auto& tap : taps) {
+    const auto distance = [&](const pack::Stroke& note) { return std::abs(tap.time - note.start); };
+    const double error = tap.time - std::ranges::min(notes, {}, distance).start;
+    if (std::abs(error) <= 0.035) errors.push_back(error);
+  }
+  EXPECT_THAT(taps.size() / kSeconds, testing::AllOf(testing::Ge(1.5), testing::Le(4)));
+  EXPECT_GE(errors.size(), 0.9 * taps.size());
+  EXPECT_NEAR(std::accumulate(errors.begin(), errors.end(), 0.0) / errors.size(), 0, 0.008);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Beats, Tapping,
+    testing::Values(Recording{"Plain", "ode_to_joy"},
+                    Recording{"LowRateMono", "evening_star", {.rate = 22'050, .channels = 1}},
+                    Recording{
+                        "HighRateVariable", "minuet", {.rate = 48'000, .variableBitRate = true}},
+                    Recording{"Quiet", "mountain_king", {.gain = 0.1f}},
+                    Recording{"Rough", "evening_star", {}, true}),
+    [](const auto& test) { return test.param.name; });
+
+TEST(Beats, AQuietDrumIsHeardThroughALoudWaveringNote) {
+  constexpr int kRate = 44'100;
+  std::vector<float> stereo(2 * kRate * 8);
+  EXPECT_THAT(TapsOf(*AsMp3(stereo)), testing::IsEmpty());
+
+  RandomStream noise(1);
+  for (size_t i = 0; i < stereo.size(); ++i) {
+    const double seconds = static_cast<double>(i / 2) / kRate;
+    const double drum = noise.Range(-1.f, 1.f) * std::exp(-60 * std::fmod(seconds + 0.3, 0.5));
+    const double note = std::sin(2 * kPi * 660 * seconds + 2 * std::sin(2 * kPi * 5.7 * seconds));
+    stereo[i] = 0.05 * drum + 0.5 * note;
+  }
+  const AudioClipRef clip = AsMp3(stereo);
+  const game::TimePoints taps = TapsOf(*clip);
+  ASSERT_EQ(taps.size(), 12);
+  for (size_t i = 0; i < taps.size(); ++i) EXPECT_NEAR(taps[i].time, 1.2 + 0.5 * i, 0.001);
+
+  const std::stop_source stop;
+  stop.request_stop();
+  EXPECT_FALSE(FindOnsets(*clip, stop.get_token()));
+}
+
+TEST(Beats, TheTrackerKeepsToTheBeatThroughAPushedRiffAndAChangeOfTempo) {
+  // Sixteenths: the beats, and louder strokes that cut across them three at a time.
+  constexpr float kBar[] = {1, 0, 0, 0.9f, 0.7f, 0, 0.9f, 0, 0.8f, 0.6f, 0, 0, 0.9f, 0, 0.4f, 0};
+  std::vector<float> novelty;
+  std::vector<int> beats;
+  for (int step = 0; step < 16 * 24; ++step) {
+    if (step % 4 == 0) beats.push_back(static_cast<int>(novelty.size()));
+    novelty.push_back(kBar[step % 16]);
+    novelty.resize(novelty.size() + (step < 16 * 12 ? 8 : 12));
+  }
+  const std::vector<int> found = TrackBeats(novelty, {});
+  const auto onBeat = [&](int hop) { return std::ranges::binary_search(beats, hop); };
+  EXPECT_GE(std::ranges::count_if(found, onBeat), 0.9 * beats.size());
+}
+
+TEST(Mp3, OnlyAWholeMp3Passes) {
+  const std::string song = AsMp3(support::BuiltInSong("minuet", 2))->Bytes();
+  const std::string tag = std::string("ID3\3\0\0\0\0\1\0", 10) + std::string(128, 'x');
+  EXPECT_TRUE(CheckMp3(song));
+  EXPECT_TRUE(CheckMp3(tag + song));
+  for (const std::string& bad : {song.substr(0, song.size() / 2), tag + song.substr(0, 9000),
+                                 tag.substr(0, 40), "RIFF" + song, std::string()}) {
+    EXPECT_FALSE(CheckMp3(bad)) << bad.size();
+  }
+}
+
+}  // namespace
+}  // namespace platform
