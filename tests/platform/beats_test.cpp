@@ -128,7 +128,10 @@ TEST(Mp3, OnlyAWholeMp3Passes) {
   const std::string song = AsMp3(support::BuiltInSong("minuet", 2))->Bytes();
   const std::string tag = std::string("ID3\3\0\0\0\0\1\0", 10) + std::string(128, 'x');
   EXPECT_TRUE(CheckMp3(song));
-  EXPECT_TRUE(CheckMp3(tag + song));
+  const std::string padded = tag + std::string(700, '\0') + song;
+  EXPECT_TRUE(CheckMp3(padded));
+  EXPECT_EQ((*AudioClip::FromBytes("", padded))->Frames(),
+            (*AudioClip::FromBytes("", song))->Frames());
   for (const std::string& bad : {song.substr(0, song.size() / 2), tag + song.substr(0, 9000),
                                  tag.substr(0, 40), "RIFF" + song, std::string()}) {
     EXPECT_FALSE(CheckMp3(bad)) << bad.size();

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/assets/assets.h"
+#include "engine/audio/sound_tags.h"
 #include "engine/base/log.h"
 #include "engine/base/owned.h"
 
@@ -65,7 +66,7 @@ struct AudioDecoder::File {
 AudioDecoder::AudioDecoder(const AudioClip& clip) : file_(std::make_unique<File>()) {
   SF_VIRTUAL_IO io{MemoryFile::Length, MemoryFile::Seek, MemoryFile::Read, nullptr,
                    MemoryFile::Tell};
-  file_->memory.bytes = clip.Bytes();
+  file_->memory.bytes = WithoutLeadingTags(clip.Bytes());
   file_->handle.reset(sf_open_virtual(&io, SFM_READ, &file_->info, &file_->memory));
   if (file_->handle) file_->chunk.resize(kChunkFrames * file_->info.channels);
 }

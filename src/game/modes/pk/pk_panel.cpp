@@ -57,6 +57,8 @@ void PKPanel::ShowPanel_Main(bool vip, SpriteRef playerHeadSprite, const std::st
 
 void PKPanel::Close() {
   if (std::exchange(dontClose, false)) return;
+  // The way back from a stage passes this page for a moment, and may have opened results unseen.
+  if (historyPanel->Owner().ActiveSelf()) red->SetActive(true);
   Owner().SetActive(false);
   for (const auto& part : {stageNameGO, pkMode, gameOverPanel, winNode, loserNode, unknowIcon,
                            searchIcon, mainNode, otherPlayerNameUnknow, matchRoot}) {
