@@ -32,7 +32,7 @@ endforeach()
 target_link_libraries(unit_tests PRIVATE packer)
 target_link_libraries(journeys PRIVATE packer)
 
-add_dependencies(journeys orvanta)
+add_dependencies(journeys orvanta orvanta-author)
 
 file(GLOB playtest CONFIGURE_DEPENDS tests/support/playtest/*.cpp)
 orvanta_rig(playtest ${playtest})

@@ -34,6 +34,7 @@ void BuildSetupScene() {
 
   game::CreateServiceObjects();
   Instantiate("pfb_Ads");
+  Instantiate("pfb_GMController");
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
+#include "game/tools/gm_controller.h"
 #include "support/shortcuts.h"
 
 namespace support {
 
-// TODO: comes with the console.
-Outcome RunConsoleCommand(Player&, const std::string&) {
-  return testing::AssertionFailure() << "no console";
+Outcome RunConsoleCommand(Player& player, const std::string& command) {
+  const Outcome started = player.Menu();
+  if (started) game::GMController::gmcinstance->OnGMInputFinish(command);
+  return started;
 }
 
 }  // namespace support

@@ -117,7 +117,11 @@ Task StageLoadWithText::TaskLoad(std::string assetName, std::string timepointStr
                                  AudioClipRef clip, bool pkMode) {
   const auto file = LoadTimePointConfig(assetName, timepointString, loadType);
   Sections sections;
-  if (file) sections = co_await BuildSections(*file, pkMode);
+  if (file && !authoredSection) {
+    sections = co_await BuildSections(*file, pkMode);
+  } else if (const auto section = file ? authoredSection() : nullptr) {
+    sections = {section};
+  }
   if (sections.empty()) {
     handle->error = "时间点错误";
   } else {

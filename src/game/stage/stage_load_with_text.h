@@ -6,6 +6,8 @@
 
 namespace game {
 
+class StageController;
+
 /// Turns the text of a stage file into a playable stage: its sections and their manager.
 class StageLoadWithText final : public Component {
  public:
@@ -36,6 +38,9 @@ class StageLoadWithText final : public Component {
     /// Empty on success.
     std::string error;
   };
+
+  /// When set, this builds the stage's only section in place of the generators.
+  static inline std::function<Handle<StageController>()> authoredSection;
 
   /// Nothing for a file with no points, falling times, a short header or an absurd number.
   /// `assetName` is only for the log.

@@ -93,6 +93,7 @@ void StageManager::Revive() {
   }
   section.OnRevive(point);
   HoldClockAt(resumeAt);
+  RestartScene();
   Active(section);
   if (line) {
     if (point >= 0 && resumeAt == section.inputTimePoints[num]) line->StandBeside(num);
@@ -100,7 +101,6 @@ void StageManager::Revive() {
         .Set(5, 0.5f, 0.5f);
   }
   UpdateProgress();
-  RestartScene();
   ResetCrownOnRevive();
   ResetCupOnRevive();
 }

@@ -7,6 +7,7 @@
 #include "game/home/settings/setting_panel_vip_button.h"
 #include "game/home/settings/settings_pieces.h"
 #include "game/home/stage_menu_panel.h"
+#include "game/tools/gm_controller.h"
 #include "platform/services.h"
 
 namespace game {
@@ -115,6 +116,7 @@ void BuildSettingPanel(Object& root) {
   chooses.Add<kit::Appear>(1.f);
   settings.chooses = chooses;
   kit::Label(chooses, "settings_title", 60).TopStrip(100, kSettingsHeader - 110, 160);
+  GMController::AddTouchArea(kit::Child(chooses, "GM").TopStrip(100, kSettingsHeader - 110, 340));
   auto list = kit::ScrollList(chooses).Pivot(kit::kTop);
   settings.viewport =
       list.TopStrip(kScreenSize.y - kSettingsHeader - kTabBarHeight, kSettingsHeader);

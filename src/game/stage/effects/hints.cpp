@@ -27,7 +27,8 @@ void NewPerfectHint::PlayAnim(Vec2 position, const std::string& showText, int di
   const float left = dir < 0 ? -(kDigitWidth * showText.size() + width) : 0;
   sr->Owner().SetLocalPosition(Vec2(left, 0.025f));
   textMesh->Owner().SetLocalPosition(Vec2(left + width, 0.025f));
-  Owner().SetPosition(Vec3(position.x - 0.8f * dir, position.y, 0));
+  Owner().SetAngle(Camera::Main()->Owner().Angle());
+  Owner().SetPosition(Vec3(position - Owner().Right() * (0.8f * dir), 0));
   BeginPop();
   Pose();
 }

@@ -70,7 +70,7 @@ Rect StarField::Bounds() const { return Rect::Around({0, 0}, kField); }
 
 void StarField::Draw(Painter& painter) {
   if (!sprite_) return;
-  const Vec2 camera = Owner().Position();
+  const Vec2 camera = Rotated(Owner().Position(), -Owner().Angle());
   const Vec2 fallen(0, fall_ * Time::Now());
   for (const Star& star : stars_) {
     const Vec2 place =

@@ -58,8 +58,10 @@ void BreakLineStageController::Initialize(int index) {
 
 void BreakLineStageController::OnActive(float clipTimeCount) {
   StageController::OnActive(clipTimeCount);
-  cameraTransf = Camera::Main()->Owner();
-  cameraTransf->SetLocalAngle(0);
+  if (Camera* camera = Camera::Main()) {
+    cameraTransf = camera->Owner();
+    cameraTransf->SetLocalAngle(0);
+  }
   LeaveMiss();
 }
 

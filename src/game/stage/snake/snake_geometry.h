@@ -7,6 +7,9 @@
 namespace game {
 
 inline constexpr float kRoadHalfWidth = 113.5f / 96;
+/// A road at 45 degrees; at this speed a combo holds for taps within 55 ms.
+inline constexpr int kSnakeStartAngle = -45;
+inline constexpr float kSnakeSpeed = 4;
 
 /// The path that on-time taps take through a snake section, and the meshes along it.
 struct SnakeGeometry {

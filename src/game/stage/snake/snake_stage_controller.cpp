@@ -27,7 +27,6 @@ void SnakeStageController::Initialize(int index) {
   startAngle = angle;
   lookAtMoveDir = true;
   lineMaterial = SnakeStageCreater::matLine();
-  camTransf = Camera::Main()->Owner();
   for (int i = 0; i < beatCount(); ++i) pathPoints[i]->sprIndex = i % 2;
   if (finalController && !pathPoints.empty()) pathPoints.back()->sprIndex += 2;
 }
@@ -36,10 +35,13 @@ void SnakeStageController::OnActive(float clipTimeCount) {
   StageController::OnActive(clipTimeCount);
   Owner().SetPosition(position);
   UpdateMoveAngle(angle);
-  camTransf->SetLocalAngle(0);
+  if (Camera* camera = Camera::Main()) {
+    camTransf = camera->Owner();
+    camTransf->SetLocalAngle(0);
+  }
   inputCount = 0;
   raycastLayerMask = LayerMask::Of({"SnakeStage"});
-  UpdateLineMaterial((clipTimeCount - startTimePoint) / clipLen);
+  ClearLineUpTo(clipTimeCount);
 }
 
 void SnakeStageController::UpdateMoveAngle(int newAngle) {
@@ -48,15 +50,25 @@ void SnakeStageController::UpdateMoveAngle(int newAngle) {
   moveDir = GetVectorByAngle(angle);
 }
 
-void SnakeStageController::UpdateLineMaterial(float prossage) { lineMaterial->cutoff = prossage; }
+void SnakeStageController::UpdateLineMaterial(float prossage) {
+  if (lineMaterial) lineMaterial->cutoff = prossage;
+}
 
-void SnakeStageController::TrailLine(float clipTime) {
-  UpdateLineMaterial((clipTime - kLineLagSeconds - startTimePoint) / clipLen);
+void SnakeStageController::ClearLineUpTo(float clipTime) {
+  UpdateLineMaterial(clipLen > 0 ? (clipTime - startTimePoint) / clipLen : 0);
+}
+
+bool SnakeStageController::AboveLastCorner(float margin) const {
+  return !pathPoints.empty() && position.y > pathPoints.back()->position.y + margin;
 }
 
 bool SnakeStageController::OnUpdate(float deltaTime, float clipTime, bool autoPlay) {
   StageController::OnUpdate(deltaTime, clipTime, autoPlay);
-  TrailLine(clipTime);
+  return Run(deltaTime, clipTime, autoPlay);
+}
+
+bool SnakeStageController::Run(float deltaTime, float clipTime, bool autoPlay) {
+  ClearLineUpTo(clipTime - kLineLagSeconds);
   if (const auto tap = autoPlay ? DueAutoTap(clipTime) : std::nullopt) {
     const float afterTap = std::min(deltaTime, clipTime - *tap);
     if (UpdateStage(deltaTime - afterTap)) return true;
@@ -65,9 +77,7 @@ bool SnakeStageController::OnUpdate(float deltaTime, float clipTime, bool autoPl
     return UpdateStage(afterTap);
   }
   const bool died = UpdateStage(deltaTime);
-  if (finalController && position.y > pathPoints.back()->position.y + kLastCornerGrace) {
-    SetTransition(true);
-  }
+  if (finalController && AboveLastCorner(kLastCornerGrace)) SetTransition(true);
   return died;
 }
 
@@ -108,8 +118,8 @@ void SnakeStageController::HandleInput() {
   Turn();
   SnakeBeatPoint* point = PointInReach();
   if (point) point->OnTigger();
-  const bool pastLastCorner = point ? pathPoints.back() == point
-                                    : finalController && position.y > pathPoints.back()->position.y;
+  const bool pastLastCorner =
+      point ? pathPoints.back() == point : finalController && AboveLastCorner(0);
   if (pastLastCorner) {
     if (finalController) SetTransition(true);
     CheckFinalScore();
@@ -129,15 +139,23 @@ SnakeBeatPoint* SnakeStageController::PointInReach() const {
 }
 
 void SnakeStageController::Grade(SnakeBeatPoint& point) {
+<<<<<<< Updated upstream
   Facade& facade = Game();
-  point.flag = true;
+=======
   const SnakeHit hit = GradeSnakeTap(glm::distance(point.position, position) / point.r);
+  Award(point, hit);
+  if (hit.KeepsCombo()) Vibration::Vibrate(15);
+}
+
+void SnakeStageController::Award(SnakeBeatPoint& point, const SnakeHit& hit) {
+  Facade& facade = Facade::Instance();
+>>>>>>> Stashed changes
+  point.flag = true;
   facade.UpdateStageCombo(hit.KeepsCombo() ? stageManager->combo + 1 : 0);
   if (hit.KeepsCombo()) {
     facade.ShowSnakeTouchAnim(position, stageManager->isFinish > 0);
     if (skinGO) EventHandler::ExecuteEvent(*skinGO, EventConst::SkinPerfect);
     point.Owner().SetActive(false);
-    Vibration::Vibrate(15);
   }
   ScoreUp(hit.Score(stageManager->combo), point.position + moveDir, moveDir.x > 0 ? 10 : -10,
           hit.grade);
@@ -150,7 +168,7 @@ void SnakeStageController::CheckFinalScore() {
 }
 
 void SnakeStageController::OnTransition(float deltaTime, float clipTime) {
-  TrailLine(clipTime);
+  ClearLineUpTo(clipTime - kLineLagSeconds);
   StageController::OnTransition(deltaTime, clipTime);
   if (!finalController || endAnimIsPlaying) return;
   MoveUP(deltaTime);
@@ -162,15 +180,16 @@ void SnakeStageController::OnTransition(float deltaTime, float clipTime) {
 }
 
 void SnakeStageController::UpdateCamera() {
-  camTransf->SetPosition(Owner().Position() + cameraOffset);
+  if (camTransf) camTransf->SetPosition(Owner().Position() + cameraOffset);
 }
 
 void SnakeStageController::OnRevive(int index) {
   checkFinalScore = true;
   StageController::OnRevive(index);
-  position = index < 0 ? startPosition : revivePosition[index];
+  const bool fromStart = index < 0 || index >= std::ssize(revivePosition);
+  position = fromStart ? startPosition : revivePosition[index];
   remainder_ = {};
-  UpdateMoveAngle(index < 0 ? startAngle : reviveAngle[index]);
+  UpdateMoveAngle(fromStart ? startAngle : reviveAngle[index]);
   inputCount = 0;
   for (const auto& point : pathPoints) {
     point->flag = false;

@@ -6,9 +6,10 @@
 namespace game {
 
 class SnakeBeatPoint;
+struct SnakeHit;
 
 /// A snake section: the figure runs along a zig-zag road, and each tap mirrors its heading.
-class SnakeStageController final : public StageController {
+class SnakeStageController : public StageController {
  public:
   static constexpr std::array<int, 4> randomNormalScore{4, 4, 6, 2};
   static inline std::shared_ptr<Material> lineMaterial;
@@ -57,11 +58,18 @@ class SnakeStageController final : public StageController {
   /// The bonus is still to be paid.
   bool checkFinalScore = true;
 
+ protected:
+  /// A step without the pick-up tests. True when the figure died.
+  bool Run(float deltaTime, float clipTime, bool autoPlay);
+  /// The corner that a tap takes now, or null.
+  virtual SnakeBeatPoint* PointInReach() const;
+  virtual void Grade(SnakeBeatPoint& point);
+  void Award(SnakeBeatPoint& point, const SnakeHit& hit);
+
  private:
   void Advance(Vec2 step);
-  void TrailLine(float clipTime);
-  SnakeBeatPoint* PointInReach() const;
-  void Grade(SnakeBeatPoint& point);
+  void ClearLineUpTo(float clipTime);
+  bool AboveLastCorner(float margin) const;
 
   /// What the position has gained that is too small for a float to hold.
   glm::dvec2 remainder_;

@@ -5,21 +5,17 @@
 namespace game {
 namespace {
 
-/// A road at 45 degrees; at this speed a combo holds for taps within 55 ms.
-constexpr int kStartAngle = -45;
-constexpr float kMoveSpeed = 4;
-
 void BuildController(Object& root) {
   root.SetTag(kStageTag);
   auto& section = root.Add<SnakeStageController>();
-  section.angle = kStartAngle;
-  section.moveSpeed = kMoveSpeed;
+  section.angle = kSnakeStartAngle;
+  section.moveSpeed = kSnakeSpeed;
 }
 
 /// Rounds off the road behind the start line.
 void BuildStart(Object& root) {
   const auto draw = [road = SnakeStageCreater::matPath()](Painter& painter, Color) {
-    constexpr float kBehind = 180 + kStartAngle;
+    constexpr float kBehind = 180 + kSnakeStartAngle;
     painter.Arc({}, kRoadHalfWidth, kRoadHalfWidth, kBehind, 180, road->color);
     painter.Arc({}, kRoadHalfWidth + road->outlineWidth / 2, road->outlineWidth, kBehind, 180,
                 road->outlineColor);
