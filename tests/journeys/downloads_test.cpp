@@ -290,6 +290,11 @@ TEST(Downloads, ListenersShareOneLoadAndMayAskAgainFromACallback) {
   EXPECT_EQ(road.Await(player), "cancel");
   EXPECT_THAT(Sent(player.TakeEvents(), "ClipRequest", "p"), ElementsAre("TL"));
 
+  // The game was closed between a download's last byte and its renaming.
+  ASSERT_TRUE(WriteFile(KTRResourceManager::clipPath() / "spring.temp",
+                        CloudFile("Resources/clips/spring")));
+  EXPECT_EQ(Listener("spring").Await(player), "finish");
+
   const TempFolder music;
   ASSERT_TRUE(WriteFile(music / "noise.mp3", "no song"));
   for (const char* name : {"noise.mp3", "missing.mp3"}) {

@@ -68,7 +68,9 @@ Result<> Stream(CurlTransfer& transfer, int64_t offset, DownloadSink& sink, std:
     return ready ? sink.ReceiveData(block) : ready;
   });
   if (transfer.RangeRefused()) sink.RangeRefused();
-  if (outcome) outcome = announce();
+  // A local file that has nothing left to send gives its whole size as the length.
+  const bool nothingLeft = !announced && transfer.Status() == 0;
+  if (outcome) outcome = nothingLeft ? sink.ReceiveContentLength(offset, 0) : announce();
   return outcome ? sink.CompleteContent() : outcome;
 }
 
