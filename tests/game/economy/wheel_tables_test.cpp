@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/economy/packaged_table.h"
 #include "game/economy/wheel/lottery_config.h"
 
 namespace game {
@@ -24,7 +25,7 @@ std::string CycleText(int days, int group = 1) {
 
 template <class Table>
 Table Packaged() {
-  return *Table::Parse(*ReadFile(Assets::Folder() / Table::kFileName));
+  return PackagedTable<Table>(Table::kFileName);
 }
 
 TEST(WheelTables, ReadRowsWhateverTheLineEnds) {
@@ -80,6 +81,7 @@ TEST(WheelTables, MustFitTogether) {
 TEST(WheelTables, PayByTheirRangesOverManyDraws) {
   constexpr int kSpins = 100'000;
   const auto table = Packaged<LotteryConfig>();
+  ASSERT_FALSE(table.Group(1).empty());
   RandomStream random(7);
   for (int group = 1; !table.Group(group).empty(); ++group) {
     std::array<int, LotteryConfig::kSlots> wins{};

@@ -20,8 +20,9 @@ void UIGiftItem::InitData(const GiftData::Data& data, int state, int snow,
   if (!mIconItem) mIconItem = Instantiate<UIIconItem>(data.icon, ImageGift.Get());
   if (mIconItem) mIconItem->SetData(fmt::format("x {}", data.num));
   ImageLimit->SetActive(data.limited > 0);
-  for (const auto& text : {TextSnow, TextSnow2})
+  for (const auto& text : {TextSnow, TextSnow2}) {
     text->SetText(fmt::format("{}/{}", snow, data.cost));
+  }
   Redraw(state > 0);
 }
 

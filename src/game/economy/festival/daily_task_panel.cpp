@@ -28,8 +28,9 @@ void ReportCollected(int taskType) {
 
 void UITaskItem::OnCreate() {
   mBtnReward->onClick.Add(*this, &UITaskItem::OnClickReward);
-  for (const auto& button : {mBtnShare, mBtnVideo, mBtnDisable})
+  for (const auto& button : {mBtnShare, mBtnVideo, mBtnDisable}) {
     button->onClick.Add(*this, &UITaskItem::OnClickTask);
+  }
 }
 
 void UITaskItem::InitData(const TaskData::Data* data, int complete, bool isRewarded) {
@@ -119,8 +120,9 @@ void DailyTaskPanel::InitData(const TaskData& table) {
 }
 
 void DailyTaskPanel::ShowRewareVideo() {
-  if (Tasks::ChestWaiting())
+  if (Tasks::ChestWaiting()) {
     RequestRewardAd(AdsConst::daily_task_reward_all, AdName::daily_task_reward_all);
+  }
 }
 
 void DailyTaskPanel::OnRewardAll() {

@@ -2,6 +2,7 @@
 
 #include "game/economy/calendar.h"
 #include "game/economy/context.h"
+#include "game/economy/packaged_table.h"
 #include "platform/services.h"
 
 namespace game {
@@ -10,15 +11,6 @@ namespace {
 const std::string kChestKey = "task_reward_total";
 
 platform::KeyValueStore& Store() { return *platform::Services::Current().store; }
-
-template <class Table>
-Table Packaged(std::string_view name) {
-  const auto text = ReadFile(Assets::Folder() / fmt::format("{}.json", name));
-  auto table = text ? Table::Parse(*text) : Failure{text.Reason()};
-  if (table) return *std::move(table);
-  Log::Error("{}: {}", name, table.Reason());
-  return {};
-}
 
 /// Whether today is later than the day stored under `key`, which it then replaces.
 bool BeginDay(const std::string& key) {
@@ -29,7 +21,7 @@ bool BeginDay(const std::string& key) {
 
 }  // namespace
 
-void DayTaskStoreData::Init() { mTaskDatas = Packaged<TaskData>("Configs/DailyTask"); }
+void DayTaskStoreData::Init() { mTaskDatas = PackagedTable<TaskData>("Configs/DailyTask.json"); }
 
 void DayTaskStoreData::Reset() {
   if (!BeginDay("task_day_of_year")) return;
@@ -66,7 +58,7 @@ bool DayTaskStoreData::CanHasGet() {
          });
 }
 
-void GiftStoreData::Init() { mGiftDatas = Packaged<GiftData>("Configs/GiftData"); }
+void GiftStoreData::Init() { mGiftDatas = PackagedTable<GiftData>("Configs/GiftData.json"); }
 
 void GiftStoreData::Reset() {
   if (!BeginDay("gift_day_of_year")) return;

@@ -123,8 +123,9 @@ void BuildGiftShop(Object& root) {
   AddCountdown(dialog);
   panel.snowNum = kit::Amount(dialog, art::kSnowIcon, {}, 72).Height(110).Label();
   const auto grid = kit::Grid(dialog, 3, {266, 390}, {20, 32});
-  for (int gift = 0; gift < kGiftRows; ++gift)
+  for (int gift = 0; gift < kGiftRows; ++gift) {
     panel.mGiftItemList.push_back(AddGiftCard(grid, gift));
+  }
   dialog.QuietButton("Show ranking")
       .WithIcon(kit::icon::kRank)
       .OnClick(panel, &BuyGiftPanel::OnClickPress);

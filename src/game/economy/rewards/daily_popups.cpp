@@ -103,8 +103,9 @@ void DailyPopups::ShowOldUserComeBackPanel() {
   if (store.Get<std::string>(kComebackGiftFor, "") == Profile().FinalLogTime()) return;
   store.Set(kComebackGiftFor, Profile().FinalLogTime());
 
-  if (!oldUserComebackPanel)
+  if (!oldUserComebackPanel) {
     oldUserComebackPanel = Instantiate<OldUserComebackPanel>("pfb_OldUserComeBackPanel");
+  }
   oldUserComebackPanel->Show(UnlockComebackStages());
   Profile().SetOldUserBack(Profile().OldUserBack() + 1);
 }

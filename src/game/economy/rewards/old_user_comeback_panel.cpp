@@ -41,8 +41,9 @@ void BuildComebackPanel(Object& root) {
   };
   panel.diamondTransf = addGift(art::kManyDiamonds, Panel::kDiamonds, kit::kIce);
   addGift(art::kManyHearts, Panel::kHearts, kit::kRose);
-  for (int card = 0; card < Panel::kStages; ++card)
+  for (int card = 0; card < Panel::kStages; ++card) {
     panel.stage.push_back(AddStageCard(dialog, card));
+  }
   dialog.PrimaryButton("Claim").WithBackKey().OnClick(panel, &Panel::ClosePanelAndPlayFlyDiamond);
   Confetti(root);
   root.KeepAcrossScenes();

@@ -61,8 +61,9 @@ void SignInManager::RefreshUI() {
   const bool open = ClaimOpen();
   const bool claimedToday = count > 0 && count <= kDays && DayKey(getFinalSignInTime()) == DayKey();
   const int today = open ? count : claimedToday ? count - 1 : -1;
-  for (int day = 0; day < std::ssize(rewardList); ++day)
+  for (int day = 0; day < std::ssize(rewardList); ++day) {
     rewardList[day]->ChangeState(day == today, day >= count);
+  }
 
   const bool skinDay = today >= 0 && BoxOfDay(today).HoldsSkin();
   SetShown(doubleBtn, open && !skinDay);

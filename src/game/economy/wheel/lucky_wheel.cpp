@@ -5,6 +5,7 @@
 #include "game/economy/festival/buy_gift_panel.h"
 #include "game/economy/festival/daily_task_panel.h"
 #include "game/economy/festival/festival_store.h"
+#include "game/economy/packaged_table.h"
 #include "game/economy/wheel/get_gift_panel.h"
 #include "game/economy/wheel/lottery_config.h"
 #include "game/economy/wheel/lottery_panel.h"
@@ -21,14 +22,6 @@ LotteryPanel& Wheel() { return *Panels().lotteryPanel; }
 
 DayCycle Today() { return Game().lotteryCycleConfig->AfterSignIns(Profile().SignInCount()); }
 
-template <class Table>
-std::shared_ptr<Table> Packaged() {
-  const auto text = ReadFile(Assets::Folder() / Table::kFileName);
-  auto table = text ? Table::Parse(*text) : Failure{text.Reason()};
-  if (!table) Log::Error("{}: {}", Table::kFileName, table.Reason());
-  return std::make_shared<Table>(table ? *std::move(table) : Table());
-}
-
 /// The two tables are downloaded apart, so only here can it be seen whether they fit together.
 void MakeTablesUsable(LuckyWheel& wheel) {
   const auto checked = wheel.lotteryConfig && wheel.lotteryCycleConfig
@@ -36,8 +29,8 @@ void MakeTablesUsable(LuckyWheel& wheel) {
                            : Failure{"one is missing"};
   if (checked) return;
   Log::Warning("Using the wheel's packaged tables: {}", checked.Reason());
-  wheel.lotteryConfig = Packaged<LotteryConfig>();
-  wheel.lotteryCycleConfig = Packaged<LotteryCycleConfig>();
+  wheel.SetLotteryConfig(PackagedTable<LotteryConfig>(LotteryConfig::kFileName));
+  wheel.SetLotteryCycleConfig(PackagedTable<LotteryCycleConfig>(LotteryCycleConfig::kFileName));
 }
 
 void StartFestivalDay() {
