@@ -139,17 +139,13 @@ SnakeBeatPoint* SnakeStageController::PointInReach() const {
 }
 
 void SnakeStageController::Grade(SnakeBeatPoint& point) {
-<<<<<<< Updated upstream
-  Facade& facade = Game();
-=======
   const SnakeHit hit = GradeSnakeTap(glm::distance(point.position, position) / point.r);
   Award(point, hit);
   if (hit.KeepsCombo()) Vibration::Vibrate(15);
 }
 
 void SnakeStageController::Award(SnakeBeatPoint& point, const SnakeHit& hit) {
-  Facade& facade = Facade::Instance();
->>>>>>> Stashed changes
+  Facade& facade = Game();
   point.flag = true;
   facade.UpdateStageCombo(hit.KeepsCombo() ? stageManager->combo + 1 : 0);
   if (hit.KeepsCombo()) {
