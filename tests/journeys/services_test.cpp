@@ -21,6 +21,7 @@ using platform::Services;
 /// Notes what the game asks of the machine.
 struct NotingDevice final : platform::Device {
   std::string Language() const override { return "English"; }
+  std::string Id() const override { return "machine"; }
   bool Share(const std::string&, const std::string& text) override { return Note(text); }
   bool OpenPage(const std::string& url) override { return Note(url); }
   void CreateShortcut() override { Note("shortcut"); }

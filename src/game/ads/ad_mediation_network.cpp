@@ -1,8 +1,6 @@
 #include "game/ads/ad_mediation_network.h"
 
 #include "game/ads/ads_agent.h"
-#include "game/core/facade.h"
-#include "game/data/player_data.h"
 #include "platform/services.h"
 
 namespace game {
@@ -15,7 +13,7 @@ platform::AdMediation& Service() { return *platform::Services::Current().ads; }
 void AdMediationNetwork::init() {
   if (initialized) return Log::Error("The ad service is already initialised");
   Service().Initialize(
-      {.appKey = androidAppKey, .userId = Facade::Instance().playerData->PlayerName()});
+      {.appKey = androidAppKey, .userId = platform::Services::Current().device->Id()});
   Subscribe();
   initialized = true;
 }

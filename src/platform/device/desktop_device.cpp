@@ -60,6 +60,12 @@ std::string DesktopEntry(const Path& program, const Path& icon) {
       QuotedArgument(program.string()), Replace(icon.string(), "\n", "\\n"));
 }
 
+std::string DesktopDevice::Id() const {
+  // The system's own id is confidential, so only a digest of it is handed out.
+  const Result<std::string> machine = ReadFile("/etc/machine-id");
+  return machine ? fmt::format("{:016x}", std::hash<std::string>()("orvanta" + *machine)) : "";
+}
+
 bool DesktopDevice::Share(const std::string& /*title*/, const std::string& text) {
   return Desktop::SetClipboard(text);
 }

@@ -25,6 +25,7 @@ class DesktopDevice final : public Device {
       : language_(std::move(language)), applicationsFolder_(std::move(applicationsFolder)) {}
 
   std::string Language() const override { return language_; }
+  std::string Id() const override;
   bool Share(const std::string& title, const std::string& text) override;
   bool OpenPage(const std::string& url) override;
   void CreateShortcut() override;

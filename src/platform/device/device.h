@@ -12,6 +12,8 @@ class Device {
   /// The English name of the user's language, such as "German" or "ChineseTraditional". It need
   /// not be one that the game speaks.
   virtual std::string Language() const = 0;
+  /// Tells this machine from others, and says nothing about its user.
+  virtual std::string Id() const = 0;
 
   /// Hands a text to the player, to pass on. False when that could not be done.
   virtual bool Share(const std::string& title, const std::string& text) = 0;
