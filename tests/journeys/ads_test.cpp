@@ -6,6 +6,7 @@
 #include "game/ads/cross_promotion/ad_link_helper.h"
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
+#include "game/core/shortcuts.h"
 #include "game/data/stage.h"
 #include "game/economy/festival/daily_task_panel.h"
 #include "game/economy/festival/festival_store.h"
@@ -24,9 +25,6 @@ namespace {
 using namespace game;
 using namespace testing;
 
-Facade& Game() { return Facade::Instance(); }
-PlayerData& Profile() { return *Game().playerData; }
-UIManager& Panels() { return *Game().uiManager; }
 AdsManager& Ads() { return AdsManager::Instance(); }
 
 void Request(const char* placement) {
@@ -214,8 +212,12 @@ TEST(Ads, ASecondRequestOrASceneChangeNeverMisdirectsARewardOrLeavesTheMusicMute
   // The queue is busy, so the reward waits after the ad has closed.
   bool queueFree = false;
   Game().actionQueue.PushAction([&](float) { return queueFree; });
+  // Others come while the first waits for an ad, while that plays, and after it has closed.
+  ASSERT_TRUE(player.SetAds("none"));
   Request(AdsConst::r_free_diamonds);
-  player.Wait(1);
+  ASSERT_TRUE(player.SetAds("ready"));
+  Request(AdsConst::r1);
+  player.Wait(2);
   Request(AdsConst::r1);
   player.Wait(5);
   Request(AdsConst::r1);

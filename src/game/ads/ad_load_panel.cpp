@@ -4,7 +4,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/localization/simple_localization.h"
 
 namespace game {
@@ -16,6 +16,13 @@ constexpr float kPatience = 3;
 constexpr float kSpinnerDelay = 0.5f;
 constexpr float kReadinessInterval = 1;
 constexpr float kShowInterval = 0.2f;
+
+void ShowNoAdToast() {
+  Game().ShowMessageIconToastPanel(
+      SimpleLocalization::GetTextFixArabic(
+          "Net-connection\u00A0failed,\u00A0please\u00A0try\u00A0later."),
+      Game().GetSprite("spr_no_network"), 5);
+}
 
 }  // namespace
 
@@ -30,7 +37,7 @@ void AdLoadPanel::Init() {
 void AdLoadPanel::Show(const std::string& cpCustomId, AdButton adButton,
                        const std::string& addStr4Button) {
   AdsManager& ads = AdsManager::Instance();
-  if (ads.Busy()) return;
+  if (ads.Busy() || AwaitsReadiness()) return;
   Log::Info("Show");
   Open(false);
   _cpCustomId = cpCustomId;
@@ -44,7 +51,7 @@ void AdLoadPanel::Show(const std::string& cpCustomId, AdButton adButton,
 void AdLoadPanel::ShowInsAd(const std::string& id) {
   AdsManager& ads = AdsManager::Instance();
   if (ads.playing) return;
-  if (Owner().ActiveSelf() && !waitShow) ads.Abandon(_cpCustomId);
+  if (AwaitsReadiness()) ads.Abandon(_cpCustomId);
   Open(true);
   ads.ShowIntersitialAd(id);
   AwaitAd(kShowInterval);
@@ -86,7 +93,6 @@ void AdLoadPanel::WatchShow() {
     LogAds(" did show failed & close");
     Close();
     if (ads.playing) ads.OnOpenAdsFailed();
-    if (!ins) ShowFailure();
   } else {
     LogAds(" wait Ads Show");
     checkTime -= kShowInterval;
@@ -96,7 +102,7 @@ void AdLoadPanel::WatchShow() {
 void AdLoadPanel::WatchReadiness() {
   AdsManager& ads = AdsManager::Instance();
   if (timeCount < 0) {
-    ShowFailure();
+    ShowNoAdToast();
     Close();
     ads.Abandon(_cpCustomId);
   } else if (timeCount < checkTime) {
@@ -108,14 +114,6 @@ void AdLoadPanel::WatchReadiness() {
       Log::Warning("[AdLoadPanel]:fail");
     }
   }
-}
-
-void AdLoadPanel::ShowFailure() {
-  Facade& facade = Facade::Instance();
-  facade.ShowMessageIconToastPanel(
-      SimpleLocalization::GetTextFixArabic(
-          "Net-connection\u00A0failed,\u00A0please\u00A0try\u00A0later."),
-      facade.GetSprite("spr_no_network"), 5);
 }
 
 namespace {

@@ -23,7 +23,7 @@ class AdLoadPanel final : public Component {
   void AwaitAd(float firstLook);
   void WatchShow();
   void WatchReadiness();
-  static void ShowFailure();
+  bool AwaitsReadiness() const { return Owner().ActiveSelf() && !waitShow; }
 
   /// Counts down; the panel looks again when it passes `checkTime`.
   float timeCount = 3;

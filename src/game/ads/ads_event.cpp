@@ -4,10 +4,12 @@
 #include "game/ads/ads_manager.h"
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
 #include "game/economy/rewards/welcome_back_panel.h"
 #include "game/economy/shop/buy_player_item_manger.h"
+#include "game/home/stage_menu_panel.h"
+#include "game/modes/pk/pk_panel.h"
 #include "game/services/push_event_button.h"
 
 namespace game {
@@ -17,20 +19,20 @@ Handle<Object> Or(const Handle<Object>& aimed, const Handle<Object>& fallback) {
   return aimed ? aimed : fallback;
 }
 
-const BuyPlayerItemManger& Shop() { return *Facade::Instance().uiManager->BuyPlayerItem; }
+const BuyPlayerItemManger& Shop() { return *Panels().BuyPlayerItem; }
 
-Handle<Object> DiamondIcon() { return Facade::Instance().PlayerItemPanelDiamondImageTransf(); }
+Handle<Object> DiamondIcon() { return Game().PlayerItemPanelDiamondImageTransf(); }
 
 /// Flies a reward to its counter; with either end gone, grants it at once.
 void Grant(int count, Handle<Object> start, Handle<Object> target,
            void (Facade::*fly)(Handle<Object>, Handle<Object>, int), void (Facade::*add)(int)) {
-  Facade& facade = Facade::Instance();
-  start&& target ? (facade.*fly)(start, target, count) : (facade.*add)(count);
+  if (!start || !target) return (Game().*add)(count);
+  (Game().*fly)(start, target, count);
 }
 
 void GrantRevives(int count) {
   Grant(count, Or(AdsEvent::m_ReviveStartTransf, Shop().freeRevivePos),
-        Or(AdsEvent::m_ReviveTargetTransf, Facade::Instance().PlayerItemPanelReviveImageTransf()),
+        Or(AdsEvent::m_ReviveTargetTransf, Game().PlayerItemPanelReviveImageTransf()),
         &Facade::OnDidGive_FreeRevive, &Facade::ReviveUP);
 }
 
@@ -48,14 +50,14 @@ void AdsEvent::ShowReward_GameOverPanel_20Diamonds(Handle<Object> start) {
 
 void AdsEvent::ShowReward_GameOverPanel_PopBtnRevive(Handle<Object> start) {
   m_ReviveStartTransf = start;
-  m_ReviveTargetTransf = Facade::Instance().PlayerItemPanelReviveImageTransf();
+  m_ReviveTargetTransf = Game().PlayerItemPanelReviveImageTransf();
   Request(AdsConst::r_gameover_pop_btn_revive);
 }
 
 void AdsEvent::ShowReward_GameOverPanel_FreeRevive() {
   // A request that is ignored would leave the countdown held for good.
   if (AdsManager::Instance().Busy()) return;
-  Facade::Instance().OnClickReviveByRewardAdButton();
+  Game().OnClickReviveByRewardAdButton();
   Request(AdsConst::r_free_revive);
 }
 
@@ -99,16 +101,14 @@ void AdsEvent::OnDidGiven_GameOverPanel_20Diamonds() {
 
 void AdsEvent::OnDidGiven_GameOverPanel_PopBtnRevive() { GrantRevives(kResultRevives); }
 
-void AdsEvent::OnDidGiven_GameOverPanel_FreeRevive() {
-  Facade::Instance().OnReviveByRewardAdFinish();
-}
+void AdsEvent::OnDidGiven_GameOverPanel_FreeRevive() { Game().OnReviveByRewardAdFinish(); }
 
 void AdsEvent::OnAbandon_GameOverPanel_FreeReive() {
-  Facade::Instance().ShowReviveByDiamondButtonAtRevivePanel();
+  Game().ShowReviveByDiamondButtonAtRevivePanel();
 }
 
 void AdsEvent::OnDidGiven_GameOverPanel_DoubleItem() {
-  Facade::Instance().GivenDoubleItem(Or(m_DiamondStartTransf, DiamondIcon()), DiamondIcon());
+  Game().GivenDoubleItem(Or(m_DiamondStartTransf, DiamondIcon()), DiamondIcon());
   onDidGiveOrAbandon_GameOverPanel_DoubleItem_CallBack();
 }
 
@@ -126,7 +126,7 @@ void AdsEvent::OnDidGiven_BuyItemPanel_FreeRevive() { GrantRevives(kShopRevives)
 
 void AdsEvent::OnDidGiven_BuyItemPanel_FreeHearts() {
   Grant(kShopHearts, Or(m_HeartStartTransf, Shop().freeEnergyPos),
-        Or(m_HeartTargetTransf, Facade::Instance().PlayerItemPanelEnergyImageTransf()),
+        Or(m_HeartTargetTransf, Game().PlayerItemPanelEnergyImageTransf()),
         &Facade::OnDidGive_FreeEnergy, &Facade::EnergyUP);
 }
 
@@ -136,24 +136,22 @@ void AdsEvent::OnDidGive_FreeDiamonds(int count) {
         &Facade::DiamondUP);
 }
 
-void AdsEvent::OnDidGiven_SkinPanel_FreeSkin() { Facade::Instance().BuySkinByAd(); }
+void AdsEvent::OnDidGiven_SkinPanel_FreeSkin() { Game().BuySkinByAd(); }
 
 void AdsEvent::OnDidGiven_StageMenuPanel_FreePlay() {
   const std::string id = std::to_string(freePlayID);
   PushEventButton::PushEvent("201_TP_" + id, "1", "504", PushEventType::Play);
   PushEventButton::PushEvent(tryPlayRec ? PushEventType::Rec_TryPlay : PushEventType::TryPlay,
                              {{"sid", id}});
-  Facade& facade = Facade::Instance();
-  facade.OnMenuSceneClickPlay(freePlayID, facade.Energy() > 0, "TP");
+  Game().OnMenuSceneClickPlay(freePlayID, Game().Energy() > 0, "TP");
 }
 
 void AdsEvent::onDidGiven_LotteryPanel_FreeLottery() {
-  Facade& facade = Facade::Instance();
-  std::exchange(gameOverPanelPopupBtnLottery, false) ? facade.OpenLotteryAndRotate()
-                                                     : facade.Lottery();
+  std::exchange(gameOverPanelPopupBtnLottery, false) ? Game().OpenLotteryAndRotate()
+                                                     : Game().Lottery();
 }
 
-void AdsEvent::onDidGiven_LotteryTripleRewards() { Facade::Instance().LottertyTripleReward(); }
+void AdsEvent::onDidGiven_LotteryTripleRewards() { Game().LottertyTripleReward(); }
 
 void AdsEvent::OnDidGiven_Sign_Double() {
   EventHandler::ExecuteEvent(EventConst::OnGetSignDoubleReward);
@@ -161,18 +159,15 @@ void AdsEvent::OnDidGiven_Sign_Double() {
 
 void AdsEvent::OnDidGive_PKTriple() {
   OnDidGive_FreeDiamonds(kPkTripleDiamonds);
-  // The flight starts at the reward button.
-  Facade::Instance().actionQueue.PushAction([button = m_DiamondStartTransf](float) {
-    if (button) button->SetActive(false);
-    return true;
-  });
+  Game().actionQueue.PushAction(
+      CallAction([] { Panels().stageMenuPanel->GetPKPanel()->rewardBtnGO->SetActive(false); }));
 }
 
 void AdsEvent::OnDidGiven_DailyTaskRewardAll() {
   EventHandler::ExecuteEvent(EventConst::OnDailyTaskRewardAll);
 }
 
-void AdsEvent::DiamondsUP(int count) { Facade::Instance().DiamondUP(count); }
+void AdsEvent::DiamondsUP(int count) { Game().DiamondUP(count); }
 
 void AdsEvent::UpdateWelcomeBackPanelCount() {
   if (welcomeBackPanel) welcomeBackPanel->OnGiven();

@@ -4,7 +4,7 @@
 #include "game/ads/ads_agent.h"
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/data/player_data.h"
 #include "game/services/push_event_button.h"
 #include "platform/services.h"
@@ -17,8 +17,8 @@ void Report(const PushEventButton::EventName& name, const EventParams& params = 
 }
 
 void MuteMusic(bool mute) {
-  Facade::Instance().SetBGMMute(mute);
-  Facade::Instance().SetTryListenBGMMute(mute);
+  Game().SetBGMMute(mute);
+  Game().SetTryListenBGMMute(mute);
 }
 
 /// Runs one callback of the first entry for a placement, if there is one.
@@ -70,7 +70,7 @@ void AdsManager::ShowRewardAd(const std::string& cpCustomId, AdButton adButton,
   playing = true;
   try {
     MuteMusic(true);
-    Facade::Instance().DisableBlockUIRaycastPanel();
+    Game().DisableBlockUIRaycastPanel();
     Report(PushEventType::ADV_show_success);
     adsWorks->ShowRewardAds(AdType::DefaultRewardedVideo, false);
     Report(PushEventType::AD_show_call);
@@ -87,7 +87,7 @@ void AdsManager::ShowIntersitialAd(const std::string& cpPlaceId) {
   didShowSuccess = false;
   playing = true;
   MuteMusic(true);
-  if (Facade::Instance().RemovePopAds()) Report(PushEventType::removead_error);
+  if (Game().RemovePopAds()) Report(PushEventType::removead_error);
   LogAds("ShowIntersitialAd");
   nowInsADID = cpPlaceId;
   adsWorks->ShowInterstitialVideo(AdType::DefaultInterstitial);
@@ -131,7 +131,7 @@ void AdsManager::ActionForSdkRewardDidOpen() {
 
 void AdsManager::ActionForSdkRewardDidGiven() {
   didGiven = true;
-  Facade::Instance().HideMessagePanel();
+  Game().HideMessagePanel();
 }
 
 void AdsManager::ActionForSdkRewardDidClick() {
@@ -141,11 +141,10 @@ void AdsManager::ActionForSdkRewardDidClick() {
 
 void AdsManager::ActionForSdkRewardDidClose() {
   LogAds("ActionForSdkRewardDidClose");
-  Facade& facade = Facade::Instance();
   didShowSuccess = true;
-  facade.RewardCount4DayAdd1();
-  const int count = facade.playerData->ShowRewardADCount() + 1;
-  facade.playerData->SetShowRewardADCount(count);
+  Game().RewardCount4DayAdd1();
+  const int count = Profile().ShowRewardADCount() + 1;
+  Profile().SetShowRewardADCount(count);
   if (count == 5) Report(PushEventType::AD5);
   if (count == 10) Report(PushEventType::AD10);
 
@@ -153,9 +152,9 @@ void AdsManager::ActionForSdkRewardDidClose() {
   if (nowRewardADID.empty()) {
     MuteMusic(false);
   } else if (!std::exchange(deliveryQueued_, true)) {
-    facade.actionQueue.PushAction(*this, [this](float) { return DelayOnDidCloseAction(), true; });
+    Game().actionQueue.PushAction(*this, CallAction([this] { DelayOnDidCloseAction(); }));
   }
-  facade.HideMessagePanel();
+  Game().HideMessagePanel();
   Report(PushEventType::AD_show_close);
 }
 
@@ -165,7 +164,7 @@ void AdsManager::DelayOnDidCloseAction() {
   MuteMusic(false);
   const std::string placement = std::exchange(nowRewardADID, {});
   Invoke(m_RewardArray, placement, &RewardCallback::onDidClose);
-  Facade::Instance().HideMessagePanel();
+  Game().HideMessagePanel();
   PushEventButton::PushEvent4AD(nowADButton, addStr4Button,
                                 !didGiven  ? "422"
                                 : didClick ? "411"
@@ -197,19 +196,17 @@ void AdsManager::ActionForInterstitialDidClick(const std::string& placeId) {
 }
 
 void AdsManager::ActionForInterstitialDidClose() {
-  Facade& facade = Facade::Instance();
   playing = false;
   didShowSuccess = true;
   Invoke(m_InterstitialArray, nowInsADID, &InterstitialCallback::onDidClose);
-  facade.DisableBlockUIRaycastPanel();
-  facade.actionQueue.PushAction([](float) {
+  Game().DisableBlockUIRaycastPanel();
+  Game().actionQueue.PushAction(CallAction([] {
     LogAds("actionForInterstitialDidClose");
     MuteMusic(false);
-    return true;
-  });
+  }));
 
-  const int count = facade.playerData->ShowInsertADCount() + 1;
-  facade.playerData->SetShowInsertADCount(count);
+  const int count = Profile().ShowInsertADCount() + 1;
+  Profile().SetShowInsertADCount(count);
   if (count == 5) Report(PushEventType::ADInsert5_new, {{"ins", nowInsADID}});
   if (count == 10) Report(PushEventType::ADInsert10_new, {{"ins", nowInsADID}});
 }

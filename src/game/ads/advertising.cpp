@@ -5,7 +5,7 @@
 #include "game/ads/interstitial_rule.h"
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/stage.h"
@@ -26,18 +26,12 @@ InterstitialPacing PacingOf(const PlayerData& player, bool firstLaunch) {
 
 }  // namespace
 
-bool Advertising::RemovePopAds() const {
-  const Facade& facade = Facade::Instance();
-  return facade.IsVIP() || facade.playerData->RemovePopAds() == 1;
-}
+bool Advertising::RemovePopAds() const { return Game().IsVIP() || Profile().RemovePopAds() == 1; }
 
-bool Advertising::CanPlayInsAd() const {
-  return Facade::Instance().AdIsExpiration() && !RemovePopAds();
-}
+bool Advertising::CanPlayInsAd() const { return Game().AdIsExpiration() && !RemovePopAds(); }
 
 bool Advertising::TryShowIns(const std::string& insID) {
-  Facade& facade = Facade::Instance();
-  PlayerData& player = *facade.playerData;
+  PlayerData& player = Profile();
   LogAds(fmt::format("[InsAd] insCount:{}", player.Count4Ins()));
   LogAds(fmt::format("[InsAd] OpenGameCount:{}", player.OpenGameCount()));
   LogAds(fmt::format("[InsAd] ReviveShow:{}", player.RevivePanelShowIns()));
@@ -45,7 +39,7 @@ bool Advertising::TryShowIns(const std::string& insID) {
   const DateTime now = DateTime::Now();
   const InterstitialHistory history{showInsTime, player.Count4Ins(),
                                     (now - preShowInsDateTime).TotalSeconds()};
-  if (!CanPlayInsAd() || !InterstitialIsDue(PacingOf(player, facade.IsFirstOpenGame()), history)) {
+  if (!CanPlayInsAd() || !InterstitialIsDue(PacingOf(player, Game().IsFirstOpenGame()), history)) {
     return false;
   }
 
@@ -57,7 +51,7 @@ bool Advertising::TryShowIns(const std::string& insID) {
     return false;
   }
 
-  facade.DisableBlockUIRaycastPanel();
+  Game().DisableBlockUIRaycastPanel();
   PushEventButton::PushEvent(PushEventType::ADInsert_call, {{"ins", insID}});
   player.SetCount4Ins(0);
   EventHandler::ExecuteEvent(EventConst::ShowInsAD, insID);
@@ -67,21 +61,20 @@ bool Advertising::TryShowIns(const std::string& insID) {
 }
 
 void Advertising::RewardCount4DayAdd1() {
-  PlayerData& player = *Facade::Instance().playerData;
+  PlayerData& player = Profile();
   player.SetRewardCount4Day(player.RewardCount4Day() + 1);
 }
 
 void Advertising::OnDidGive_UnlockWithADStage() {
-  Facade& facade = Facade::Instance();
-  const Stage* stage = facade.GetStageByID(facade.unlockWithADTargetStageID);
+  const Stage* stage = Game().GetStageByID(Game().unlockWithADTargetStageID);
   if (!stage) return;
-  facade.UnlockStage(stage->id);
-  if (!facade.unlockStageWithADInGameOverPanel) {
-    facade.OnMenuSceneClickPlay(stage->id, false, "UnlockStageAD");
+  Game().UnlockStage(stage->id);
+  if (!Game().unlockStageWithADInGameOverPanel) {
+    Game().OnMenuSceneClickPlay(stage->id, false, "UnlockStageAD");
     return;
   }
-  facade.uiManager->gameOverPanel->Owner().SetActive(false);
-  facade.DIYChooseMapPanelshow(stage->id, "NEXT", true, stage->mix, false, 0, stage->difficulty);
+  Panels().gameOverPanel->Owner().SetActive(false);
+  Game().DIYChooseMapPanelshow(stage->id, "NEXT", true, stage->mix, false, 0, stage->difficulty);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/ads/remove_ads.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/economy/shop/offer_grant_listener.h"
 
 namespace game {
@@ -13,13 +13,13 @@ void PushClickRemoveAdsPanel::OnStart() {
 void RemoveAdsButton::OnCreate() { button = Owner().Get<Button>(); }
 
 void RemoveAdsButton::OnEnable() {
-  if (!Facade::Instance().RemovePopAds()) return;
+  if (!Game().RemovePopAds()) return;
   button->SetInteractable(false);
   onRemovePopAdSuccess();
 }
 
 void RemoveAdsButton::Update() {
-  if (Facade::Instance().RemovePopAds() == remove) return;
+  if (Game().RemovePopAds() == remove) return;
   remove = !remove;
   button->SetInteractable(!remove);
   if (remove) onRemovePopAdSuccess();

@@ -2,7 +2,7 @@
 
 #include "game/ads/ads_const.h"
 #include "game/ads/ads_event.h"
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 
 namespace game {
 
@@ -31,9 +31,9 @@ std::vector<AdsManager::RewardCallback> RewardPlacements() {
       {AdsConst::lottery, AdsEvent::onDidGiven_LotteryPanel_FreeLottery},
       {AdsConst::lottery_triplereward, AdsEvent::onDidGiven_LotteryTripleRewards},
       {AdsConst::sign_double, AdsEvent::OnDidGiven_Sign_Double},
-      {AdsConst::unlock_stage, [] { Facade::Instance().OnDidGive_UnlockWithADStage(); }},
-      {AdsConst::unlock_stage_207, [] { Facade::Instance().OnGameStageUnlockADStage(); }},
-      {AdsConst::diy, [] { Facade::Instance().OnDidGive_DIY(); }},
+      {AdsConst::unlock_stage, [] { Game().OnDidGive_UnlockWithADStage(); }},
+      {AdsConst::unlock_stage_207, [] { Game().OnGameStageUnlockADStage(); }},
+      {AdsConst::diy, [] { Game().OnDidGive_DIY(); }},
       {AdsConst::pk_triple, AdsEvent::OnDidGive_PKTriple},
       {AdsConst::daily_task_reward_all, AdsEvent::OnDidGiven_DailyTaskRewardAll},
   };

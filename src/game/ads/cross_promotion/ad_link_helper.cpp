@@ -1,7 +1,7 @@
 #include "game/ads/cross_promotion/ad_link_helper.h"
 
 #include "game/ads/cross_promotion/ad_link_views.h"
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/data/player_data.h"
 #include "game/services/push_event_button.h"
 #include "platform/services.h"
@@ -17,7 +17,7 @@ Path CacheFile(const std::string& name) {
   return platform::Services::Current().dataFolder / "adlink" / name;
 }
 
-bool InAudience() { return Facade::Instance().playerData->OpenADSDK() == "1"; }
+bool InAudience() { return Profile().OpenADSDK() == "1"; }
 
 Async<Result<std::string>> Fetch(std::string url, int64_t maxBytes) {
   const auto request = platform::Services::Current().network->Fetch(url, maxBytes);
@@ -28,7 +28,7 @@ Async<Result<std::string>> Fetch(std::string url, int64_t maxBytes) {
 }  // namespace
 
 Task AdLinkHelper::InitConfig() {
-  if (Facade::Instance().playerData->TADSDKConfig() == 1) configUrl = alternativeConfigUrl;
+  if (Profile().TADSDKConfig() == 1) configUrl = alternativeConfigUrl;
   const Result<std::string> text = co_await Fetch(configUrl, kMaxConfigBytes);
   if (!text) co_return;
   Result<AdLinkConfig> config = ParseAdLinkConfig(*text);
@@ -44,7 +44,7 @@ Task AdLinkHelper::InitConfig() {
 }
 
 void AdLinkHelper::DrawAudience() const {
-  PlayerData& player = *Facade::Instance().playerData;
+  PlayerData& player = Profile();
   if (mConfig.ShouldOpen != 0) return player.SetOpenADSDK("1");
   if (!player.OpenADSDK().empty()) return;
   const bool drawn = Random::Range(0, 100) < mConfig.openRandom;
@@ -86,7 +86,7 @@ std::optional<Path> AdLinkHelper::PromotedVideo(const std::string& fileName) con
 bool AdLinkHelper::ShowAdVideo() {
   const std::optional<Path> video = PromotedVideo(mConfig.sourceHomeName);
   if (!video || !CheckShowAd() || mConfig.openInHome <= 0) return false;
-  if (!mShowPanel) OpenPanel(*video, [] { Facade::Instance().isShowAdPanel = false; });
+  if (!mShowPanel) OpenPanel(*video, [] { Game().isShowAdPanel = false; });
   return true;
 }
 
