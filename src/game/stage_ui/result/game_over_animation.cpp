@@ -1,5 +1,5 @@
-#include "game/core/facade.h"
 #include "game/core/queue/steps.h"
+#include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage_ui/result/game_over_panel.h"
@@ -27,8 +27,8 @@ Node Later(float seconds, std::function<void()> action) {
 }
 
 void Celebrate(const char* sound) {
-  Facade::Instance().PlaySound(sound);
-  Facade::Instance().PlayFlower();
+  Game().PlaySound(sound);
+  Game().PlayFlower();
 }
 
 std::string Percent(float share) { return fmt::format("{}%", static_cast<int>(share * 100)); }
@@ -42,7 +42,7 @@ std::string Percent(int part, int whole) {
 void GameOverPanel::PlayShowPanelAnim(const RunResult& run) {
   canvasGroup->Owner().SetLocalPosition(kParked);
   Owner().SetActive(true);
-  Node& slideIn = Facade::Instance().actionQueue.PushAction(
+  Node& slideIn = Game().actionQueue.PushAction(
       *this, [this, clock = StepClock{kSlideSeconds}](float seconds) mutable {
         clock.Advance(seconds);
         canvasGroup->alpha = Clamp01(clock.Progress());
@@ -92,7 +92,7 @@ void GameOverPanel::OnCountedUp(const RunResult& run) {
   if (IsGameSong()) {
     if (!run.NewBest()) return;
     kit::Punch(*newBestBadge, 0.3f);
-    return Facade::Instance().PlaySound("HigherScore2");
+    return Game().PlaySound("HigherScore2");
   }
   diy_perfectRatioText->SetText(Percent(run.perfectCount, run.beatCount));
   diy_perfectText->SetText(fmt::format("{}/{}", run.perfectCount, run.beatCount));
@@ -105,7 +105,7 @@ void GameOverPanel::PopMarks(Node& after, const Marks& marks, int count) const {
   for (const Handle<Image>& mark : marks) mark->Owner().SetActive(false);
   for (int i = 0; i < std::min(count, 3); ++i) {
     const float delay = i * crownAnimTime;
-    after.Attacth2SelfNextNode(Later(delay, [] { Facade::Instance().PlaySound("Ending-Crowns"); }));
+    after.Attacth2SelfNextNode(Later(delay, [] { Game().PlaySound("Ending-Crowns"); }));
     after.Attacth2SelfNextNode(
         Step(ImageColorAction(marks[i], crownShowGradient, crownAnimTime, delay)));
     after.Attacth2SelfNextNode(Step(
@@ -114,7 +114,7 @@ void GameOverPanel::PopMarks(Node& after, const Marks& marks, int count) const {
   if (count < 3) return;
   after.Attacth2SelfNextNode(
       Later(3 * crownAnimTime + kFanfareDelay, [] { Celebrate("HigherScore"); }));
-  Facade::Instance().actionQueue.PushAction(DelayAction(kCelebrationSeconds));
+  Game().actionQueue.PushAction(DelayAction(kCelebrationSeconds));
 }
 
 Node GameOverPanel::FadeIn(CanvasGroup& group, std::function<void()> show) const {
@@ -126,15 +126,14 @@ Node GameOverPanel::FadeIn(CanvasGroup& group, std::function<void()> show) const
 
 void GameOverPanel::ShowBanner(Handle<Object> banner) {
   // The reminder has the banner's place.
-  Facade::Instance().actionQueue.PushNode(FadeIn(*banner->Get<CanvasGroup>(), [this, banner] {
+  Game().actionQueue.PushNode(FadeIn(*banner->Get<CanvasGroup>(), [this, banner] {
     banner->SetActive(!doubleRewardHintPanel->ActiveSelf());
   }));
 }
 
 bool FinishResultAnimations() {
-  Facade& facade = Facade::Instance();
-  facade.actionQueue.PushTime(10000);
-  return !facade.uiManager->UnlockStagePanelIsDisplay();
+  Game().actionQueue.PushTime(10000);
+  return !Panels().UnlockStagePanelIsDisplay();
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 #include "game/ads/ads_manager.h"
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
-#include "game/core/facade.h"
 #include "game/core/queue/steps.h"
+#include "game/core/shortcuts.h"
 #include "game/data/stage.h"
 #include "game/home/buttons/stage_button_ui.h"
 #include "game/localization/simple_localization.h"
@@ -41,13 +41,12 @@ void GameOverPanel::OnCreate() {
 void GameOverPanel::OnClickNext() {
   if (!FinishResultAnimations()) return;
   const int id = m_NextStageID;
-  if (Facade::Instance().OnGameStageClickNextStage(id)) ReportPlay(id, "nextplay", false);
+  if (Game().OnGameStageClickNextStage(id)) ReportPlay(id, "nextplay", false);
 }
 
 void GameOverPanel::OnClickRestart(const char* source) {
-  Facade& facade = Facade::Instance();
-  if (FinishResultAnimations() && facade.TryRestartStage()) {
-    ReportPlay(facade.NowStageID, source, false);
+  if (FinishResultAnimations() && Game().TryRestartStage()) {
+    ReportPlay(Game().NowStageID, source, false);
   }
 }
 
@@ -71,10 +70,10 @@ void GameOverPanel::OnClickDoubleSnow() {
 }
 
 void GameOverPanel::OnDoubleEnded() {
-  Facade::Instance().actionQueue.PushAction(*this, CallAction([this] {
+  Game().actionQueue.PushAction(*this, CallAction([this] {
     finalRewardsGO->SetActive(false);
     finalSnowRewardsGO->SetActive(false);
-    m_NextStageID = Facade::Instance().GetNextStageID();
+    m_NextStageID = Game().GetNextStageID();
     ShowMainButton(m_NextStageID == -1 ? MainButton::Restart : MainButton::Next);
   }));
 }
@@ -89,7 +88,7 @@ void GameOverPanel::OnBack() {
 }
 
 void GameOverPanel::Quit() {
-  if (!std::exchange(bShowDoublePanel, false)) return Facade::Instance().Stage2MenuScene();
+  if (!std::exchange(bShowDoublePanel, false)) return Game().Stage2MenuScene();
   finalRewardsGO->SetActive(false);
   finalSnowRewardsGO->SetActive(false);
   doubleRewardHintPanel->SetActive(true);
@@ -98,7 +97,7 @@ void GameOverPanel::Quit() {
 void GameOverPanel::OnClickCollect() {
   const bool collected = nowStage->collect = !nowStage->collect;
   ShowFavourite();
-  Facade::Instance().ShowMessagePanel(
+  Game().ShowMessagePanel(
       SimpleLocalization::GetTextFixArabic(collected ? "add_success" : "add_cancel"), false, true,
       3);
   EventHandler::ExecuteEvent(EventConst::ChangeCollectState, nowStage->id, collected);

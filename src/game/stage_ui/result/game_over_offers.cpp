@@ -1,5 +1,5 @@
-#include "game/core/facade.h"
 #include "game/core/queue/steps.h"
+#include "game/core/shortcuts.h"
 #include "game/data/player_data.h"
 #include "game/stage_ui/result/game_over_panel.h"
 #include "game/stage_ui/result/offer_buttons.h"
@@ -9,22 +9,21 @@ namespace game {
 namespace {
 
 std::set<std::string> ConditionsOf(const RunResult& run) {
-  const Facade& facade = Facade::Instance();
   std::set<std::string> holding{"none"};
   if (run.NewBest()) holding.insert("best");
   if (run.roundCount > 0) holding.insert("finish");
-  if (facade.playerData->Spend() == "true") holding.insert("spend");
-  if (facade.RemovePopAds()) holding.insert("removead");
-  if (facade.IsVIP()) holding.insert("vip");
+  if (Profile().Spend() == "true") holding.insert("spend");
+  if (Game().RemovePopAds()) holding.insert("removead");
+  if (Game().IsVIP()) holding.insert("vip");
   return holding;
 }
 
-/// From the left, one row after another, overshooting a little and stepping back.
+/// From the left, one row after another, overshooting a little and stepping back. The move shows
+/// the button.
 ActionQueue::Node FlyIn(Object& button, int row) {
   const float y = -29 - 187.f * row;
   const Vec3 outside(-1080, y, 0), overshoot(-130, y, 0), rest(GameOverPanel::kOfferX, y, 0);
   button.SetLocalPosition(outside);
-  button.SetActive(true);
   ActionQueue::Node flight;
   flight.PushAction(MoveAction(button, 0.4f, outside, overshoot, false, {}, false, 0.3f * row));
   flight.Attacth2SelfNextNodeReturnNext({}).PushAction(
@@ -51,7 +50,7 @@ std::vector<GameOverPanelPopupBtn*> GameOverPanel::GetPopButton(
     const std::set<std::string>& condition) const {
   const PopButtonParam* rule = FindPopButtonParam(popButtonParamConfig, condition);
   if (!rule) return {};
-  PlayerData& player = *Facade::Instance().playerData;
+  PlayerData& player = Profile();
   const int turn = player.GetEndPopBtnCount(rule->config);
   player.SetEndPopBtnCount(rule->config, turn == std::numeric_limits<int>::max() ? 0 : turn + 1);
 
@@ -61,13 +60,12 @@ std::vector<GameOverPanelPopupBtn*> GameOverPanel::GetPopButton(
 }
 
 void GameOverPanel::ShowOffers(const RunResult& run) {
-  Facade& facade = Facade::Instance();
-  ActionQueue::Node& area = facade.actionQueue.PushNode({});
+  ActionQueue::Node& area = Game().actionQueue.PushNode({});
   popBtnADStage->Owner().SetActive(false);
   for (const auto& button : gameOverPopButtonArray) button->Owner().SetActive(false);
 
   const bool recommend = run.roundCount >= 1 && Random::Range(0, 2) == 0;
-  if (const Handle<Stage> stage = recommend ? facade.GetLockADOrDiamondStage() : nullptr) {
+  if (const Handle<Stage> stage = recommend ? Game().GetLockADOrDiamondStage() : nullptr) {
     area.Attacth2SelfNextNode(FadeIn(*popBtnADStage->canvasGroup, [this, stage] {
       popBtnADStage->Owner().SetActive(true);
       popBtnADStage->Init(stage->id, stage->stageName, stage->author, stage->stageimage,
@@ -78,7 +76,7 @@ void GameOverPanel::ShowOffers(const RunResult& run) {
 
   std::vector<GameOverPanelPopupBtn*> buttons = GetPopButton(ConditionsOf(run));
   const auto wheel = std::ranges::find(buttons, "Lottery", &GameOverPanelPopupBtn::buttonName);
-  if (wheel != buttons.end() && facade.GetLotteryCount1Day() >= Facade::kSpinsPerDay) {
+  if (wheel != buttons.end() && Game().GetLotteryCount1Day() >= Facade::kSpinsPerDay) {
     *wheel = GetPopButtonByName("3hPackage");
   }
   for (int row = 0; GameOverPanelPopupBtn * button : buttons) {

@@ -4,7 +4,7 @@
 #include "game/ads/cross_promotion/ad_link_views.h"
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/data/player_data.h"
 #include "game/data/stage.h"
 #include "game/economy/festival/festival_store.h"
@@ -21,7 +21,7 @@ constexpr int kThreeCrownsTask = 3;
 
 void ReportFestivalStage(const Stage& stage, const RunResult& run) {
   if (stage.festival != Festival::Christmas) return;
-  if (Facade::Instance().ISFest_Open()) {
+  if (Game().ISFest_Open()) {
     PushEventButton::PushEvent(fmt::format("xmas_show_settlement_{}", stage.id),
                                {{"percentage", fmt::format("{}", run.progress)}});
   }
@@ -31,11 +31,11 @@ void ReportFestivalStage(const Stage& stage, const RunResult& run) {
 
 }  // namespace
 
-bool GameOverPanel::IsGameSong() { return Facade::Instance().ClipType == ClipType::Game; }
+bool GameOverPanel::IsGameSong() { return Game().ClipType == ClipType::Game; }
 
 void GameOverPanel::Show(const RunResult& run) {
   if (adLinkVideo) adLinkVideo->ShowVideo();
-  nowStage = Facade::Instance().Currentstage();
+  nowStage = Game().Currentstage();
   ReportFestivalStage(*nowStage, run);
 
   const bool snow = GrantRewards(run);
@@ -60,19 +60,18 @@ void GameOverPanel::Show(const RunResult& run) {
 }
 
 bool GameOverPanel::GrantRewards(const RunResult& run) {
-  Facade& facade = Facade::Instance();
   if (run.crownNum >= 3) {
     DayTaskStoreData::SetData(kThreeCrownsTask, DayTaskStoreData::GetData(kThreeCrownsTask) + 1);
   }
   if (IsGameSong() && !run.rewardDiamond.empty()) {
     int sum = 0;
     for (const int milestone : run.rewardDiamond) sum += StageManager::rewardDiamond.at(milestone);
-    facade.DiamondUP(sum);
+    Game().DiamondUP(sum);
   }
 
-  const bool snow = run.crownNum >= 2 && facade.ISFest_Open() && nowStage->unlocked;
+  const bool snow = run.crownNum >= 2 && Game().ISFest_Open() && nowStage->unlocked;
   snowNum = snow ? Random::Range(nowStage->snowStart, nowStage->snowEnd) : 0;
-  if (snow) facade.SnowFlowerAdd(snowNum);
+  if (snow) Game().SnowFlowerAdd(snowNum);
   return snow;
 }
 
@@ -108,8 +107,7 @@ void GameOverPanel::ShowFavourite() {
 }
 
 void GameOverPanel::ChooseMainButton(const RunResult& run, bool snow) {
-  Facade& facade = Facade::Instance();
-  m_NextStageID = facade.GetNextStageID();
+  m_NextStageID = Game().GetNextStageID();
   const bool adReady = AdsManager::Instance().IsRewardReady();
   if (!snow && run.showDoubleRewardButton) {
     PushEventButton::PushEvent(PushEventType::ad_shouldshow, {{"p", "double"}});
@@ -118,7 +116,7 @@ void GameOverPanel::ChooseMainButton(const RunResult& run, bool snow) {
 
   if (!IsGameSong()) return ShowMainButton(MainButton::Restart);
   const int total = run.TotalDiamonds();
-  if (adReady && snow && facade.ISFestTriple_Open()) {
+  if (adReady && snow && Game().ISFestTriple_Open()) {
     rewardSnowCountText->SetText(fmt::format("x {}", snowNum));
     tripleSnowCountText->SetText(fmt::format("x {}", 3 * snowNum));
     ShowMainButton(MainButton::DoubleSnow);
@@ -130,7 +128,7 @@ void GameOverPanel::ChooseMainButton(const RunResult& run, bool snow) {
     const bool goOn = run.progress == 1 && m_NextStageID != -1;
     return ShowMainButton(goOn ? MainButton::Next : MainButton::Restart);
   }
-  facade.PushItemGetData4DoubleReward({ItemType::Diamond, total});
+  Game().PushItemGetData4DoubleReward({ItemType::Diamond, total});
   PushEventButton::PushEvent(PushEventType::TripleRewardsShow);
 }
 
@@ -150,15 +148,12 @@ void GameOverPanel::ShowNext() {
   nextstagebuttongovey->SetActive(offer && m_NextStageID != -1);
   const float y = offer ? 121 : 331.8f;
   quitButton->GetRect().SetAnchoredPosition({-389.4f, y});
-  for (Object* side : {&collectBtn->Owner(), sharebtn.Get(), restartButtonGO2.Get()}) {
+  for (Object* side : {&collectBtn->Owner(), restartButtonGO2.Get()}) {
     RectTransform::Of(*side).SetAnchoredPosition({395.4f, y});
   }
 }
 
-void GameOverPanel::UpdateSnow() {
-  const Facade& facade = Facade::Instance();
-  ShowSnowflower(facade.ISFest_Open(), facade.playerData->SnowFlower());
-}
+void GameOverPanel::UpdateSnow() { ShowSnowflower(Game().ISFest_Open(), Profile().SnowFlower()); }
 
 void GameOverPanel::ShowSnowflower(bool show, int value) {
   if (gameObjectSnowflower) {
@@ -169,9 +164,8 @@ void GameOverPanel::ShowSnowflower(bool show, int value) {
 }
 
 Vec3 GameOverPanel::GetPlayerDiamondPos() {
-  const Facade& facade = Facade::Instance();
-  const Vec2 icon = facade.PlayerItemPanelDiamondImageTransf()->Position();
-  return {facade.AnimElementRect()->ToWorld().Inverse().Point(icon), 0};
+  const Vec2 icon = Game().PlayerItemPanelDiamondImageTransf()->Position();
+  return {Game().AnimElementRect()->ToWorld().Inverse().Point(icon), 0};
 }
 
 }  // namespace game

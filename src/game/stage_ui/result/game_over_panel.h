@@ -96,7 +96,6 @@ class GameOverPanel final : public Component {
   Handle<Button> quitButton, collectBtn;
   Handle<Image> collectImage;
   SpriteRef normalCollectSprite, collectSprite;
-  Handle<Object> sharebtn;
   Handle<ShareButton> shareScript, popShareScript;
   /// The second of each pair stands in while an offer takes the main button's place.
   Handle<Object> restartButtonGO, restartButtonGO2;

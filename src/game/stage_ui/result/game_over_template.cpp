@@ -11,6 +11,8 @@
 namespace game {
 namespace {
 
+constexpr float kCardWidth = 900;
+
 /// Three places for crowns or cups, the middle one raised, each over its unearned shape.
 Handle<Object> BuildMarks(kit::Node parent, const char* name, std::string_view earned,
                           std::string_view unearned, GameOverPanel::Marks& marks) {
@@ -27,7 +29,7 @@ Handle<Object> BuildMarks(kit::Node parent, const char* name, std::string_view e
 }
 
 void BuildScore(GameOverPanel& panel, kit::Node body) {
-  panel.Musicname = kit::Label(body, {}, 60).Named("Song").OneLine().Size(720, 84).At(0, 755);
+  panel.Musicname = kit::Label(body, {}, 60).Named("Song").Size(720, 120).At(0, 760);
   panel.crownRootGO =
       BuildMarks(body, "Crowns", kit::icon::kCrown, kit::icon::kCrownGlyph, panel.crownImage);
   panel.cupRootGO = BuildMarks(body, "Cups", kit::icon::kCup, kit::icon::kCupGlyph, panel.cupImage);
@@ -88,12 +90,12 @@ struct OfferLook {
 };
 
 kit::ButtonWidget BuildOffer(GameOverPanel& panel, kit::Node area, const OfferLook& look) {
-  auto card = kit::Card(area).Named(look.name).Size(720, 160).Hidden();
+  auto card = kit::Card(area).Named(look.name).Size(kCardWidth, 160).Hidden();
   kit::Icon(card, look.icon, 92).At(kit::kLeft, 36);
-  kit::Label(card, look.key).AlignLeft().Fill({152, 16, 156, 16});
+  kit::Label(card, look.key, 46).AlignLeft().Fill({160, 16, 186, 16});
   auto mark = kit::Panel(card, {.fill = look.byAd ? kit::kAdPaint : Paint(kit::kGlass),
                                 .radius = kit::kRound})
-                  .Size(112, 88)
+                  .Size(140, 92)
                   .At(kit::kRight, -30);
   look.byAd ? kit::Icon(mark, kit::icon::kVideo, 54, kit::kOnMint)
             : kit::Icon(mark, kit::icon::kNext, 46);
@@ -140,7 +142,7 @@ void BuildOffers(GameOverPanel& panel, kit::Node body) {
 }
 
 void BuildRecommendation(GameOverPanel& panel, kit::Node body) {
-  auto card = kit::Card(body).Named("RecommendedStage").Size(900, 220).At(0, -210).Hidden();
+  auto card = kit::Card(body).Named("RecommendedStage").Size(kCardWidth, 220).At(0, -210).Hidden();
   auto& stage = card.Add<PopButtonADStage>();
   panel.popBtnADStage = stage;
   stage.canvasGroup = card.Add<CanvasGroup>();
@@ -148,7 +150,8 @@ void BuildRecommendation(GameOverPanel& panel, kit::Node body) {
 
   auto cover = kit::Disc(card, "", 160).Named("Preview").At(kit::kLeft, 35);
   stage.musicImage = cover;
-  stage.playStateImage = kit::Icon(cover, "", 72);
+  kit::Panel(cover, {.fill = kit::kInk.WithAlpha(0.63f), .radius = kit::kRound}).Size(68);
+  stage.playStateImage = kit::Icon(cover, "", 30);
   auto loading = kit::SubCanvas(cover, "Loading");
   stage.loadingCanvas = loading;
   stage.loadingImage = kit::ProgressRing(loading, 172);
@@ -182,7 +185,8 @@ void BuildBanners(GameOverPanel& panel, kit::Node body) {
   panel.fianlSnowDiamondRewardsText = amount(panel.finalSnowRewardsGO, kit::icon::kDiamond);
   panel.diamondRewardShowGradient = {{0, 0}, {1, 1, ease::OutQuad}};
 
-  auto hint = kit::Panel(body, kit::kLitCardStyle).Named("DoubleHint").Size(936, 112).At(0, kY);
+  auto hint =
+      kit::Panel(body, kit::kLitCardStyle).Named("DoubleHint").Size(kCardWidth, 112).At(0, kY);
   hint.Add<kit::Appear>();
   panel.doubleRewardHintPanel = hint;
   kit::Label(hint, "result_double_hint", kit::kSmall).AlignLeft().Fill({40, 8, 250, 8});
@@ -219,22 +223,19 @@ void BuildButtons(GameOverPanel& panel, kit::Node body) {
                                    .Medium()
                                    .CentreAt(kit::kBottom, 0, 121);
 
-  const auto side = [](kit::Node parent, std::string_view icon, const char* name,
-                       float size = 136) {
-    return kit::IconButton(parent, icon, size).Named(name).CentreAt(kit::kBottom);
+  const auto side = [&](std::string_view icon, const char* name) {
+    return kit::IconButton(body, icon, 136).Named(name).CentreAt(kit::kBottom);
   };
-  panel.quitButton = side(body, kit::icon::kHome, "QuitButton");
-  panel.restartButtonGO2 = side(body, kit::icon::kRetry, "SideRestartButton");
-  auto favourite = side(body, kit::icon::kFavourite, "FavouriteButton");
+  panel.quitButton = side(kit::icon::kHome, "QuitButton");
+  panel.restartButtonGO2 = side(kit::icon::kRetry, "SideRestartButton");
+  auto favourite = side(kit::icon::kFavourite, "FavouriteButton");
   panel.collectBtn = favourite;
   panel.collectImage = favourite.Icon();
   panel.normalCollectSprite = Sprite::Load(kit::icon::kFavourite);
   panel.collectSprite = Sprite::Load(kit::icon::kFavouriteFilled);
 
-  // It moves with the side buttons, but up beside the crowns.
-  auto corner = kit::Child(body, "Corner").Size(0).CentreAt(kit::kBottom, 60, 1383);
-  auto share = side(corner, kit::icon::kShare, "ShareButton", 96);
-  panel.sharebtn = share;
+  // The right-hand side is taken by the favourite or the retry, so sharing sits beside the title.
+  auto share = kit::IconButton(body, kit::icon::kShare, 96).Named("ShareButton").At(456, 760);
   panel.shareScript = share.Add<ShareButton>();
   share.OnClick(*panel.shareScript, &ShareButton::ShareBtnPress);
 }

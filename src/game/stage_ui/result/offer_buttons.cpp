@@ -4,7 +4,7 @@
 #include "game/ads/ads_event.h"
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/services/push_event_button.h"
 
 namespace game {
@@ -20,11 +20,10 @@ void GameOverPanelPopupBtn::PushShow() const {
 
 void GameOverPanelPopupBtn::ActiveBtn() { btn().SetInteractable(true); }
 
-void GameOverPanelPopupBtn::ShowVIPPanel() { Facade::Instance().ShowVipPanel(false, 1, ""); }
+void GameOverPanelPopupBtn::ShowVIPPanel() { Game().ShowVipPanel(false, 1, ""); }
 
 void PopButtonLotteryButton::ShowLotteryButon() {
-  Facade& facade = Facade::Instance();
-  if (facade.GetLotteryCount1Day() >= Facade::kSpinsPerDay) return facade.ShowLotteryPanel();
+  if (Game().GetLotteryCount1Day() >= Facade::kSpinsPerDay) return Game().ShowLotteryPanel();
   AdsEvent::gameOverPanelPopupBtnLottery = true;
   EventHandler::ExecuteEvent(EventConst::ShowRewardAD, AdsConst::lottery, AdButton::ADLottery, "");
 }

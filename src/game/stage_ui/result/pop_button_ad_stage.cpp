@@ -4,7 +4,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/data/load_action.h"
 #include "game/home/buttons/stage_button_ui.h"
 #include "game/services/push_event_button.h"
@@ -20,8 +20,8 @@ void PopButtonADStage::Init(int id, const std::string& stageName, const std::str
   musicImage->sprite = image ? image : StageButtonUI::defaultStageSprite;
   if (!image) {
     // Downloads wait while a stage counts as loaded.
-    Facade::Instance().stageSceneLoaded = false;
-    Facade::Instance().TryLoadStageImage(id);
+    Game().stageSceneLoaded = false;
+    Game().TryLoadStageImage(id);
   }
   ChangePlayState(false);
   unlockStageByAD->Owner().SetActive(type == Stage::UnlockType::AD ||
@@ -61,16 +61,15 @@ void PopButtonADStage::ChangePlayState(bool newState) {
   }
   loading = !PlayPreview();
   if (!loading) return;
-  Facade& facade = Facade::Instance();
   loadProgress = 0;
-  facade.stageSceneLoaded = false;
+  Game().stageSceneLoaded = false;
   EventHandler::ExecuteEvent(EventConst::CreateLoadClipTask, stageID,
-                             facade.GetClipAssetNameByID(stageID), LoadActionMode::Task,
+                             Game().GetClipAssetNameByID(stageID), LoadActionMode::Task,
                              PushEventButton::ClipRequsetTrigger::TL207);
 }
 
 bool PopButtonADStage::PlayPreview() {
-  AudioClipRef song = Facade::Instance().GetClipByStageID(stageID, false);
+  AudioClipRef song = Game().GetClipByStageID(stageID, false);
   if (!song) return false;
   audioSource->SetClip(std::move(song));
   audioSource->Play();
@@ -90,7 +89,7 @@ void PopButtonADStage::OnLoadClipTaskSuccess(int id) {
 void PopButtonADStage::OnLoadClipTaskFailed(int, const std::string&) { ChangePlayState(false); }
 
 void PopButtonADStage::OnStageImageLoaded(int id) {
-  if (id == stageID) musicImage->sprite = Facade::Instance().GetStageByID(id)->stageimage;
+  if (id == stageID) musicImage->sprite = Game().GetStageByID(id)->stageimage;
 }
 
 void PopButtonADStage::OnClickUnlock() {
