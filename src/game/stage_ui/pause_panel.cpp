@@ -1,22 +1,27 @@
 #include "game/stage_ui/pause_panel.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
+#include "game/data/player_data.h"
 #include "game/services/push_event_button.h"
 
 namespace game {
 
-void PausePanel::OnContinue() {
+void PausePanel::OnEnable() { developerButton->SetActive(Profile().TestMode() == 1); }
+
+void PausePanel::OnClickContinue() {
   PushEventButton::PushEvent(PushEventType::Click_Pause_Continue);
   Owner().SetActive(false);
-  Facade::Instance().Continue();
+  Game().Continue();
 }
 
-void PausePanel::OnQuit() {
+void PausePanel::OnClickQuit() {
   PushEventButton::PushEvent(PushEventType::Click_Pause_Quit);
   Owner().SetActive(false);
-  Facade::Instance().Continue();
-  Facade::Instance().PlayerDie(false);
+  Game().Continue();
+  Game().PlayerDie(false);
 }
+
+void TryShowGameOverPanel::ShowGMOver() { Game().ShowGameOverPanel(); }
 
 namespace {
 
@@ -30,8 +35,13 @@ void BuildPausePanel(Object& root) {
       .WithIcon(kit::icon::kPlay)
       .WithSpace()
       .WithBackKey()
-      .OnClick(panel, &PausePanel::OnContinue);
-  dialog.QuietButton("Quit").Named("QuitButton").OnClick(panel, &PausePanel::OnQuit);
+      .OnClick(panel, &PausePanel::OnClickContinue);
+  dialog.QuietButton("Quit").Named("QuitButton").OnClick(panel, &PausePanel::OnClickQuit);
+
+  auto result = dialog.TextButton(kit::Literal("GM: result")).Named("GMOver");
+  result.OnClick(root, [&root] { root.SetActive(false); })
+      .OnClick(result.Add<TryShowGameOverPanel>(), &TryShowGameOverPanel::ShowGMOver);
+  panel.developerButton = result;
   root.SetActive(false);
 }
 

@@ -3,7 +3,7 @@
 #include "game/core/anim/score_anim.h"
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage_ui/stage_transition_anim.h"
 
@@ -13,7 +13,7 @@ namespace {
 constexpr Color kWaitingIcon = kWhite.WithAlpha(0.33f);
 
 /// Only a game song outside a match has crowns to show along a bar.
-bool ShowsBar() { return Facade::Instance().ClipType == ClipType::Game && !StageManager::pkMode; }
+bool ShowsBar() { return Game().ClipType == ClipType::Game && !StageManager::pkMode; }
 
 }  // namespace
 
@@ -81,8 +81,6 @@ void StagePlayerPanel::Update() {
   animTarget->SetLocalScale(animCurve.Evaluate(timeCount / animTime));
   if (timeCount > animTime) animTarget = nullptr;
 }
-
-void TryShowGameOverPanel::ShowGMOver() { Facade::Instance().ShowGameOverPanel(); }
 
 namespace {
 

@@ -45,10 +45,4 @@ class StagePlayerPanel final : public Component {
   float timeCount = 0;
 };
 
-/// A developer's shortcut to the result screen.
-class TryShowGameOverPanel final : public Component {
- public:
-  void ShowGMOver();
-};
-
 }  // namespace game
