@@ -2,6 +2,7 @@
 
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
+#include "game/core/shortcuts.h"
 #include "game/data/stage.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage_ui/diy_choose_map_panel.h"
@@ -9,6 +10,7 @@
 #include "game/stage_ui/result/pop_button_ad_stage.h"
 #include "game/stage_ui/revive_panel.h"
 #include "journeys/result_screen.h"
+#include "support/cloud_servers.h"
 
 namespace support {
 namespace {
@@ -20,10 +22,6 @@ using State = StageReport::State;
 constexpr const char* kResult = "pfb_GameOverPanel";
 constexpr const char* kRevive = "pfb_StagePanelRevivePanel";
 constexpr const char* kStart = "pfb_StartByWaitPlayerInputPanel";
-
-Facade& Game() { return Facade::Instance(); }
-PlayerData& Profile() { return *Game().playerData; }
-UIManager& Panels() { return *Game().uiManager; }
 
 class StageScreens : public Test {
  protected:
@@ -302,6 +300,47 @@ TEST_F(StageScreens, TheBackKeyDoesWhatEachScreensOwnButtonDoes) {
   player.Back();
   EXPECT_TRUE(Player::Shown("DoubleHint"));
   back(kResult, "xmas_snowcount");
+}
+
+TEST(LoadingScreen, TheBackKeyGivesUpASlowDownloadOnceItsButtonHasAppeared) {
+  constexpr int kRemoteStage = 9;
+  FaultyServer server;
+  PlayerOptions options{.fps = 10};
+  options.settings.cloud = server.Url();
+  Player player(options);
+  player.SetNetwork(platform::Reachability::Carrier);
+  player.SkipFirstRun();
+  ASSERT_TRUE(player.Menu());
+  ASSERT_TRUE(player.ClosePopUps());
+  server.Set("Resources/clips/" + Game().GetStageByID(kRemoteStage)->clipName,
+             FaultyServer::Fault::Silence);
+
+  const int hearts = Profile().Energy();
+  Game().OnMenuSceneClickPlay(kRemoteStage, true, "PLAY");
+  ASSERT_TRUE(player.Until("Tip"));
+  player.Wait(4.5);
+  player.Back();
+  player.Wait(0.6);
+  ASSERT_TRUE(Player::Shown("Tip"));
+  player.TakeEvents();
+  player.Back();
+  EXPECT_TRUE(player.WaitFor(InMenu, 0.5));
+  EXPECT_THAT(player.TakeEvents(), Contains(Field(&SentEvent::name, "click_normalloading_back")));
+  EXPECT_EQ(Profile().Energy(), hearts);
+}
+
+TEST_F(StageScreens, OnlyTestModeOffersAShortcutFromThePauseToTheResult) {
+  StartAsRegular();
+  ASSERT_TRUE(PlayStage(player, 3, LoadType::Line));
+  Press("PauseButton");
+  EXPECT_FALSE(Player::Shown("GMOver"));
+  Press("ContinueButton");
+  Profile().SetTestMode(1);
+  Press("PauseButton");
+  Press("GMOver");
+  Press("RestartButton");
+  ASSERT_TRUE(player.Until(kStart));
+  EXPECT_TRUE(ResumeStage(player));
 }
 
 TEST_F(StageScreens, WhatIsMissingOrInExcessStopsNothing) {

@@ -19,7 +19,6 @@
 #include "game/modes/facade_topics.h"
 #include "game/services/facade_topics.h"
 #include "game/stage/facade_topics.h"
-#include "game/stage_ui/facade_topics.h"
 #include "game/tools/facade_topics.h"
 
 namespace game {
@@ -53,7 +52,6 @@ class Facade final : public Component,
                      public DataTopics,
                      public ServicesTopics,
                      public StageTopics,
-                     public StageUiTopics,
                      public HomeTopics,
                      public EconomyTopics,
                      public AdsTopics,

@@ -1,24 +1,23 @@
 #include "game/stage_ui/continue_where_player_input.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/stage/line/break_line_stage_controller.h"
 #include "game/stage_ui/widgets.h"
 
 namespace game {
 
 void ContinueWherePlayerInput::OnEnable() {
-  Facade& facade = Facade::Instance();
-  const StageController* section = facade.stageController().Get();
+  const StageController* section = Game().stageController().Get();
   if (const auto* line = dynamic_cast<const BreakLineStageController*>(section)) {
     point->SetLocalPosition(Vec2(251 * line->l_r, -220));
   } else if (section) {
-    const Vec2 figure = facade.cacheMainCamera().WorldToUi(section->Owner().Position());
+    const Vec2 figure = Game().cacheMainCamera().WorldToUi(section->Owner().Position());
     point->SetLocalPosition(figure * kPixelsPerUnit + Vec2(0, -200));
   }
 }
 
 void ContinueWherePlayerInput::OnPointerClick() {
-  Facade::Instance().Continue();
+  Game().Continue();
   Owner().SetActive(false);
 }
 

@@ -1,7 +1,7 @@
 #include "game/stage_ui/diy_choose_map_panel.h"
 
-#include "game/core/facade.h"
 #include "game/core/scene_names.h"
+#include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
 #include "game/data/player_data.h"
 #include "game/economy/festival/buy_gift_panel.h"
@@ -14,7 +14,7 @@
 namespace game {
 
 void DIYChooseMapPanel::OnCreate() {
-  PlayerData& player = *Facade::Instance().playerData;
+  PlayerData& player = Profile();
   const bool endless = player.DefaultEndless() == 1;
   if (endless) player.SetEndlessToggle(player.EndlessToggle() + 1);
   endlessMode->SetOnWithoutNotify(endless);
@@ -22,20 +22,19 @@ void DIYChooseMapPanel::OnCreate() {
 
 void DIYChooseMapPanel::Show(int id, const std::string& trigger, bool showToggleEndless,
                              bool showMix, bool isDiy, int heartsTaken, bool difficulty) {
-  Facade& facade = Facade::Instance();
   stageID = id;
   clipRequsetTrigger = trigger;
   diy = isDiy;
   useHeart = heartsTaken;
-  facade.ChangeBGColor(id);
+  Game().ChangeBGColor(id);
 
-  const bool switchedOff = facade.playerData->ChooseMode() == 0;
+  const bool switchedOff = Profile().ChooseMode() == 0;
   if (switchedOff && diy) ReportType(PushEventType::show_mapchoose);
   if (switchedOff && !diy) ReportStage(PushEventType::show_normalchoose);
 
-  facade.CloseHomePanel();
-  facade.uiManager->mDailyTaskPanel->Hide();
-  facade.uiManager->mBuyGiftPanel->Hide();
+  Game().CloseHomePanel();
+  Panels().mDailyTaskPanel->Hide();
+  Panels().mBuyGiftPanel->Hide();
   Owner().SetActive(true);
 
   ShowSong(id, *cover, *songName);
@@ -49,9 +48,10 @@ void DIYChooseMapPanel::Show(int id, const std::string& trigger, bool showToggle
   stageClose->SetActive(!inMenu);
 
   const bool startAtOnce = switchedOff && !diy;
-  startAtOnce&& showMix ? SetMix() : SetLine();
+  SetLine();
+  if (startAtOnce && showMix) SetMix();
   if (startAtOnce) StartDIYPlay();
-  facade.ClosePlayerItemPanel();
+  Game().ClosePlayerItemPanel();
 }
 
 void DIYChooseMapPanel::SetLine() { Select(LoadType::Line, *lineSprite); }
@@ -65,19 +65,18 @@ void DIYChooseMapPanel::Select(LoadType chosen, const Image& option) {
   pushtype = ToString(chosen);
   for (const Handle<Image>& frame : {lineSprite, SnakeSprite, mixSprite}) {
     const bool selected = frame == &option;
-    frame->sprite = Facade::Instance().GetSprite(selected ? "Select" : "Noselect");
+    frame->sprite = Game().GetSprite(selected ? "Select" : "Noselect");
     frame->GetRect().SetSize(Vec2(selected ? 281 : 261));
   }
 }
 
 void DIYChooseMapPanel::StartDIYPlay() {
-  Facade& facade = Facade::Instance();
   const bool endless = !diy && endlessMode->IsOn();
   if (diy) {
     ReportType(PushEventType::map_startbtn);
     ReportType(PushEventType::click_mapchoose_start);
-    if (!facade.CheckStageFileExist(stageID, type)) {
-      return facade.ShowMessagePanel(SimpleLocalization::GetTextFixArabic("mp3Originaldel"), false,
+    if (!Game().CheckStageFileExist(stageID, type)) {
+      return Game().ShowMessagePanel(SimpleLocalization::GetTextFixArabic("mp3Originaldel"), false,
                                      true, 3);
     }
   } else {
@@ -87,13 +86,13 @@ void DIYChooseMapPanel::StartDIYPlay() {
         {{"sid", std::to_string(stageID)}, {"endless", endless ? "1" : "0"}, {"type", pushtype}});
   }
   Owner().SetActive(false);
-  facade.Menu2StageScene(stageID, clipRequsetTrigger, type,
+  Game().Menu2StageScene(stageID, clipRequsetTrigger, type,
                          endless ? GameMode::Endless : GameMode::Normal, diy, false);
 }
 
 void DIYChooseMapPanel::OnEndlessToggleChange(bool on) {
   if (!on) return;
-  PlayerData& player = *Facade::Instance().playerData;
+  PlayerData& player = Profile();
   if (player.EndlessToggle() == 0) {
     endlessHintPanel->SetActive(true);
     ReportStage(PushEventType::show_endlessdetail);
@@ -107,10 +106,9 @@ void DIYChooseMapPanel::CloseEndlessDetail() {
 }
 
 void DIYChooseMapPanel::Leave() {
-  Facade& facade = Facade::Instance();
-  if (useHeart != 0) facade.EnergyUP(std::exchange(useHeart, 0));
-  facade.useEnergyPlay = false;
-  facade.ChangeBGColor(facade.GetLastMusicID());
+  if (useHeart != 0) Game().EnergyUP(std::exchange(useHeart, 0));
+  Game().useEnergyPlay = false;
+  Game().ChangeBGColor(Game().GetLastMusicID());
   Owner().SetActive(false);
 }
 
@@ -118,16 +116,15 @@ void DIYChooseMapPanel::BackToPanel() {
   diy ? PushEventButton::PushEvent(PushEventType::click_mapchoose_back)
       : ReportStage(PushEventType::click_normalchoose_back);
   Leave();
-  Facade& facade = Facade::Instance();
-  facade.OpenPanelCloseClipPanel();
-  facade.ShowHomePanel();
-  facade.ShowPlayerItemPanel();
+  Game().OpenPanelCloseClipPanel();
+  Game().ShowHomePanel();
+  Game().ShowPlayerItemPanel();
 }
 
 void DIYChooseMapPanel::Stage2Menu() {
   ReportStage(PushEventType::click_normalchoose_back);
   Leave();
-  Facade::Instance().Stage2MenuScene();
+  Game().Stage2MenuScene();
 }
 
 void DIYChooseMapPanel::ReportStage(EventNames::PushEventType event) const {

@@ -1,6 +1,6 @@
 #include "game/stage_ui/load_stage_panel.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/data/stage_color_config.h"
 #include "game/localization/simple_localization.h"
 #include "game/services/push_event_button.h"
@@ -33,8 +33,8 @@ void LoadStagePanel::Show(bool isDiy, int id) {
   for (const Handle<Object>& tip : tips) tip->SetActive(false);
 
   ShowSong(id, *cover, *songName);
-  const StageColorConfig::Data& theme = Assets::Load<StageColorConfig>("StageColorConfig")
-                                            ->At(Facade::Instance().GetSceneStartColor(id));
+  const StageColorConfig::Data& theme =
+      Assets::Load<StageColorConfig>("StageColorConfig")->At(Game().GetSceneStartColor(id));
   sky->ground = theme.background;
   sky->light = theme.light;
   song->SetLocalPosition(Vec2(0, kSongAloneY));
@@ -72,13 +72,13 @@ void LoadStagePanel::ShowTips() {
 
 void LoadStagePanel::OnClickQuitButton() {
   PushEventButton::PushEvent(PushEventType::Back,
-                             {{"p", fmt::format("load_{}", Facade::Instance().loadingStageID)}});
+                             {{"p", fmt::format("load_{}", Game().loadingStageID)}});
   if (diy) return;
   PushEventButton::PushEvent(PushEventType::click_normalloading_back,
                              {{"sid", std::to_string(stageID)}});
 }
 
-void LoadStagePanel::CancelLoad() { Facade::Instance().CancelLoad(); }
+void LoadStagePanel::CancelLoad() { Game().CancelLoad(); }
 
 namespace {
 

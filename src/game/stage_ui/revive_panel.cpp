@@ -2,7 +2,7 @@
 
 #include "game/ads/ads_event.h"
 #include "game/ads/ads_manager.h"
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/data/app_const.h"
 #include "game/data/player_data.h"
 #include "game/localization/localization_overrides.h"
@@ -17,13 +17,13 @@ constexpr int kDefaultWaitSeconds = 6;
 constexpr float kSlideFromX = 709.19f;
 constexpr float kSlideToX = 484;
 
-int WaitSecondsAllowed() { return Facade::Instance().playerData->ReviveWaitTime0425(); }
+int WaitSecondsAllowed() { return Profile().ReviveWaitTime0425(); }
 
 }  // namespace
 
 void RevivePanel::OnCreate() {
   if (WaitSecondsAllowed() == 0) {
-    Facade::Instance().playerData->SetReviveWaitTime0425(kDefaultWaitSeconds);
+    Profile().SetReviveWaitTime0425(kDefaultWaitSeconds);
   }
   // While the countdown is held a revive is already under way, and must not be paid for again.
   const auto bind = [this](Button& button, void (RevivePanel::*action)()) {
@@ -55,7 +55,7 @@ void RevivePanel::Update() {
   timeCount -= Time::Delta();
   if (timeCount < 0) {
     Owner().SetActive(false);
-    return Facade::Instance().ShowGameOverPanel();
+    return Game().ShowGameOverPanel();
   }
   progressImage->fillAmount = timeCount / WaitSecondsAllowed();
   timeCountText->SetText(std::to_string(static_cast<int>(timeCount)));
@@ -81,7 +81,7 @@ void RevivePanel::PlaceSmallButton() {
 }
 
 void RevivePanel::OnClickItem() {
-  const bool revived = Facade::Instance().OnClickReviveAtRevivePanel();
+  const bool revived = Game().OnClickReviveAtRevivePanel();
   if (revived) ReportRevive("coin");
   ReportAttempt("CoinRevive", revived);
 }
@@ -91,43 +91,42 @@ void RevivePanel::OnClickAd() {
 }
 
 void RevivePanel::OnClickDiamond() {
-  if (Facade::Instance().OnClickReviveAtRevivePanelWithDiamond()) ReportRevive("diamond");
+  if (Game().OnClickReviveAtRevivePanelWithDiamond()) ReportRevive("diamond");
   ReportAttempt("DiamondRevive", true);
 }
 
 void RevivePanel::OnClickSkip() {
   Owner().SetActive(false);
-  Facade::Instance().ShowGameOverPanel();
+  Game().ShowGameOverPanel();
   PushEventButton::PushEvent(PushEventType::click_206_back, {{"tc", SecondsLeft()}});
 }
 
 std::string RevivePanel::SecondsLeft() const { return std::to_string(static_cast<int>(timeCount)); }
 
 void RevivePanel::ReportRevive(const char* payment) const {
-  PushEventButton::PushEvent(PushEventType::Revive,
-                             {{"sid", std::to_string(Facade::Instance().NowStageID)},
-                              {"rt", payment},
-                              {"wt", std::to_string(WaitSecondsAllowed())},
-                              {"tc", SecondsLeft()}});
+  PushEventButton::PushEvent(PushEventType::Revive, {{"sid", std::to_string(Game().NowStageID)},
+                                                     {"rt", payment},
+                                                     {"wt", std::to_string(WaitSecondsAllowed())},
+                                                     {"tc", SecondsLeft()}});
 }
 
 void RevivePanel::ReportAttempt(const char* event, bool accepted) const {
   PushEventButton::PushEvent(event, {{"p", "206"},
                                      {"a", accepted ? "1" : "0"},
-                                     {"id", std::to_string(Facade::Instance().NowStageID)},
+                                     {"id", std::to_string(Game().NowStageID)},
                                      {"wt", std::to_string(WaitSecondsAllowed())},
                                      {"tc", SecondsLeft()}});
 }
 
 void ReviveBtnKeyTest::OnEnable() {
-  const std::string& key = Facade::Instance().playerData->ADReviveBtnKey();
+  const std::string& key = Profile().ADReviveBtnKey();
   if (key == overrideText->key) return;
   overrideText->key = key;
   textV2->Refresh();
 }
 
 void RevivePurchaseButton::OnCreate() {
-  Owner().Get<Button>()->onClick.Add(*this, [] { Facade::Instance().ShowBuyRevivePanel(); });
+  Owner().Get<Button>()->onClick.Add(*this, [] { Game().ShowBuyRevivePanel(); });
 }
 
 namespace {

@@ -1,15 +1,14 @@
 #include "game/stage_ui/stage_transition_anim.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/stage/stage_manager.h"
 
 namespace game {
 
 void StageTransitionAnim::Update() {
-  const Facade& facade = Facade::Instance();
-  if (!facade.StageManagerEnabled()) return Hide();
+  if (!Game().StageManagerEnabled()) return Hide();
   timeCount += Time::Delta() * StageManager::stageSpeed;
-  if (!facade.StageTransitionFinish()) timeCount = std::min(timeCount, time / 2);
+  if (!Game().StageTransitionFinish()) timeCount = std::min(timeCount, time / 2);
   if (timeCount >= time) return Hide();
   image->color = kBlack.WithAlpha(a.Evaluate(timeCount / time));
 }

@@ -1,6 +1,6 @@
 #include "game/stage_ui/start_by_time_count_panel.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/stage_ui/widgets.h"
 
 namespace game {
@@ -17,7 +17,7 @@ void StartByTimeCountPanel::Update() {
   if (timeCount < 0) {
     playing = false;
     Owner().SetActive(false);
-    return Facade::Instance().StartPlay();
+    return Game().StartPlay();
   }
   const std::string number = std::to_string(static_cast<int>(timeCount) + 1);
   if (number == timeCountText->GetText()) return;

@@ -1,6 +1,6 @@
 #include "game/stage_ui/start_by_wait_player_input_panel.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/data/player_data.h"
 #include "game/data/stage.h"
 #include "game/localization/simple_localization.h"
@@ -12,7 +12,7 @@ namespace game {
 
 void StartByWaitPlayerInputPanel::StartPrepare() {
   if (std::exchange(callPrepare, true)) return;
-  const PlayerData& player = *Facade::Instance().playerData;
+  const PlayerData& player = Profile();
   if (player.GuideLine() == 0) lineGuide = PrepareGuide("lineGuide", lineClip);
   if (player.GuideSnake() == 0) snakeGuide = PrepareGuide("SnakeGuide", snakeClip);
 }
@@ -30,12 +30,12 @@ Handle<VideoPlayer> StartByWaitPlayerInputPanel::PrepareGuide(const char* name,
 }
 
 void StartByWaitPlayerInputPanel::InitGuideLine() {
-  PlayerData& player = *Facade::Instance().playerData;
+  PlayerData& player = Profile();
   if (ShowGuide(player.GuideLine() == 0, lineGuide, "guide_line_caption")) player.SetGuideLine(1);
 }
 
 void StartByWaitPlayerInputPanel::InitGuideSnake() {
-  PlayerData& player = *Facade::Instance().playerData;
+  PlayerData& player = Profile();
   if (ShowGuide(player.GuideSnake() == 0, snakeGuide, "guide_snake_caption")) {
     player.SetGuideSnake(1);
   }
@@ -63,7 +63,7 @@ void StartByWaitPlayerInputPanel::CloseGuide() {
 
 void StartByWaitPlayerInputPanel::ShowTapHint(bool show) {
   touchGO->SetActive(show);
-  fest_text->SetActive(show && Facade::Instance().ISFest_Open());
+  fest_text->SetActive(show && Game().ISFest_Open());
 }
 
 void StartByWaitPlayerInputPanel::Show(LoadType loadType) {
@@ -72,27 +72,25 @@ void StartByWaitPlayerInputPanel::Show(LoadType loadType) {
 }
 
 void StartByWaitPlayerInputPanel::OnPointerClick() {
-  Facade& facade = Facade::Instance();
   PushEventButton::PushEvent(PushEventType::click_taptoplay,
                              {{"endless", StageManager::gameMode == GameMode::Endless ? "1" : "0"},
                               {"type", std::string(ToString(_loadType))},
-                              {"mysong", facade.NowStageID < 0 ? "1" : "0"}});
-  if (const Stage* stage = facade.Currentstage(); stage && stage->festival == Festival::Christmas) {
+                              {"mysong", Game().NowStageID < 0 ? "1" : "0"}});
+  if (const Stage* stage = Game().Currentstage(); stage && stage->festival == Festival::Christmas) {
     PushEventButton::PushEvent(fmt::format("xmas_play_{}", stage->id));
   }
   if (guideRoot->ActiveSelf()) return;
   Close();
-  facade.StartPlay();
+  Game().StartPlay();
 }
 
 void StartByWaitPlayerInputPanel::OnClickQuit() {
-  Facade& facade = Facade::Instance();
-  facade.callShowInsAD = true;
+  Game().callShowInsAD = true;
   if (std::exchange(StageManager::firstPlay, false)) {
-    facade.ShowUnlockPanelCallByFirstPlayLitterStar();
+    Game().ShowUnlockPanelCallByFirstPlayLitterStar();
   }
   PushEventButton::PushEvent(PushEventType::Back,
-                             {{"p", fmt::format("stage_{}", facade.NowStageID)}});
+                             {{"p", fmt::format("stage_{}", Game().NowStageID)}});
 }
 
 namespace {
@@ -136,7 +134,7 @@ void BuildStartPanel(Object& root) {
   panel.fest_text = kit::Badge(screen, "start_festival", kit::kWell, kit::kIce, 38).At(0, 660);
 
   kit::BackButton(screen).OnClick(panel, &Panel::OnClickQuit).OnClick(panel, [] {
-    Facade::Instance().OnStageSceneClickBackAndNoPlay();
+    Game().OnStageSceneClickBackAndNoPlay();
   });
   BuildGuide(panel, screen);
 }

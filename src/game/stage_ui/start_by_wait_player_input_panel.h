@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <string>
 
 #include "game/prelude.h"
 
@@ -11,7 +11,8 @@ enum class LoadType;
 /// Holds a loaded stage until the first tap. The first stage of each map type comes with a guide.
 class StartByWaitPlayerInputPanel final : public Component {
  public:
-  /// Opens the videos of the guides that are still to be shown. One that fails counts as prepared.
+  /// Opens the videos of the guides that are still to be shown; they are ready when it returns. One
+  /// that fails gives way to the tap hint.
   void StartPrepare();
   void InitGuideLine();
   void InitGuideSnake();
@@ -28,8 +29,6 @@ class StartByWaitPlayerInputPanel final : public Component {
   /// The names of the guides' videos.
   std::string lineClip = "guide_line";
   std::string snakeClip = "guide_snake";
-  bool linePrepare = true;
-  bool snakePrepare = true;
   float playSpeed = 0.6f;
   LoadType _loadType{};
 

@@ -1,6 +1,6 @@
 #include "game/stage_ui/widgets.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/data/stage.h"
 
 namespace game {
@@ -27,7 +27,7 @@ kit::Place Prompt(kit::Node parent, const kit::Words& words) {
 }
 
 void ShowSong(int stageID, Image& cover, Text& name) {
-  const Stage* stage = Facade::Instance().GetStageByID(stageID);
+  const Stage* stage = Game().GetStageByID(stageID);
   cover.sprite = stage && stage->stageimage ? stage->stageimage : Sprite::Load("spr_Stage_-1");
   name.SetText(stage ? stage->stageName : "");
 }
