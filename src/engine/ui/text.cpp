@@ -12,6 +12,19 @@ bool Within(Vec2 size, Vec2 box, float fontSize) {
   return size.x <= box.x + 0.5f && size.y <= box.y + kAir * fontSize + 0.5f;
 }
 
+/// Evens out a few centred lines, so that no word is left alone on the last.
+TextLayout Balanced(TextLayout layout, std::string_view text, const TextStyle& style) {
+  constexpr int kMostLines = 4;
+  const int lines = layout.LineCount();
+  if (style.align != TextAlign::Centre || lines < 2 || lines > kMostLines) return layout;
+  while (layout.Size().x > 2) {
+    TextLayout narrower(text, style, layout.Size().x - 1);
+    if (narrower.LineCount() > lines || narrower.Size().x >= layout.Size().x) break;
+    layout = std::move(narrower);
+  }
+  return layout;
+}
+
 }  // namespace
 
 template <class T>
@@ -80,7 +93,7 @@ TextLayout Text::FitInto(Vec2 box) const {
     style.size = step == 1 ? style_.size : std::max(1.f, std::round(style_.size * step));
     layout = TextLayout(text_, style);
     if (wrap_ && layout.Size().x > box.x + 0.5f) {
-      layout = TextLayout(text_, style, std::max(1.f, box.x));
+      layout = Balanced(TextLayout(text_, style, std::max(1.f, box.x)), text_, style);
     }
     if (!shrink_ || Within(layout.Size(), box, style.size)) break;
   }
