@@ -43,7 +43,8 @@ void ScaleContents(Object& button) {
   auto* row = button.Get<LayoutGroup>();
   if (!row || !button.Get<Box>()) return;
   const float height = std::min(RectTransform::Of(button).Height(), kTallestPill);
-  row->Edit().spacing = Vec2(height * 0.12f);
+  const Object* currency = button.Find("Currency");
+  row->Edit().spacing = Vec2(height * (currency && currency->Get<Drawing>() ? 0.2f : 0.12f));
   // The ends leave room for two lines only once the label has shrunk by a quarter.
   row->Edit().padding = {height * 0.22f, height * 0.16f};
   for (const std::string_view name : {"Text", "Price"}) {
@@ -52,6 +53,11 @@ void ScaleContents(Object& button) {
   for (const std::string_view name : {"Icon", "Currency"}) {
     if (Object* icon = button.Find(name)) Place(*icon).Size(std::round(height * 0.44f));
   }
+}
+
+/// Ice and mint icons cannot be seen on an ad button without it.
+void PaintCurrencyDisc(Painter& painter, const Rect& rect, Color) {
+  painter.FillCircle(rect.Centre(), rect.Width() * 0.68f, kInk.WithAlpha(0.75f));
 }
 
 std::string NameFor(const Words& words) {
@@ -83,7 +89,9 @@ ButtonWidget ButtonWidget::WithIcon(std::string_view glyph) const {
 }
 
 ButtonWidget ButtonWidget::WithPrice(std::string_view icon, const Words& amount) const {
-  kit::Icon(*this, icon, 48).Named("Currency");
+  const Place currency = Child(*this, "Currency").Size(48);
+  if (Label()->color == kOnMint) currency.Add<Drawing>(PaintCurrencyDisc);
+  currency.Add<Image>(icon);
   kit::Label(*this, amount, kBody, Label()->color).Named("Price").OneLine();
   ScaleContents(*this);
   return *this;

@@ -8,7 +8,7 @@ namespace {
 constexpr float kPanelWidth = 940;
 constexpr Insets kPanelPadding{50, 56, 50, 60};
 /// Keeps a title clear of a button in the corner beside it.
-constexpr float kTitleWidth = 680;
+constexpr float kTitleWidth = 650;
 constexpr BoxStyle kPanelStyle{.fill = Paint::Vertical(Color::Hex(0x29236a), kPanel),
                                .radius = kDialogRadius,
                                .line = kWhite.WithAlpha(0.15f),

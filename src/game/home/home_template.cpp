@@ -19,6 +19,23 @@ constexpr float kHiddenTop = 112;
 constexpr BoxStyle kBannerStyle{
     .fill = kit::kPanel, .radius = kit::kCardRadius, .line = kit::kHairline};
 
+/// A faint picture in the room that a list without songs leaves.
+class EmptyListMark final : public Component {
+ public:
+  Handle<MusicListPanel> list;
+  Handle<Object> picture;
+
+ private:
+  void LateUpdate() override { picture->SetActive(list->selected && list->selected->empty()); }
+};
+
+void AddEmptyListMark(MusicListPanel& list, kit::Node area) {
+  auto& mark = area.Add<EmptyListMark>();
+  mark.list = list;
+  mark.picture =
+      kit::Icon(area, kit::icon::kHeadphones, 260, kit::kUnearned).At(kit::kTop, 0, -520).Hidden();
+}
+
 /// An empty row of the list, in a stage button's place.
 kit::Place AddSlot(kit::Node content, std::string name, float height) {
   return kit::Child(content, std::move(name))
@@ -108,6 +125,7 @@ MusicListPanel& BuildMusicList(kit::ScrollWidget page) {
 
   BuildExtraRows(list, rows.Content());
   BuildTabs(list, area);
+  AddEmptyListMark(list, area);
   return list;
 }
 

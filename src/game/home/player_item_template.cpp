@@ -16,7 +16,7 @@ struct Slot {
 /// The pill reaches beyond its cell of the grid, so that a countdown fits under the number.
 Slot AddSlot(kit::Node list, std::string name, std::string_view icon) {
   auto slot = kit::Child(list, std::move(name));
-  kit::Panel(slot, kit::kWellStyle).Named("Pill").Fill({-14, -9, -14, -9});
+  kit::Panel(slot, kit::kWellStyle).Named("Pill").Fill({-14, -12, -14, -12});
   auto picture = kit::Icon(slot, icon, 52).CentreAt(kit::kLeft, 26, 0);
   auto number = kit::Label(slot, kit::Literal("0"), 36).OneLine().Size(92, 46).At(kNumberX, 0);
   return {slot, picture, number};
@@ -36,8 +36,8 @@ Handle<Object> AddInfinity(const Slot& slot, float y) {
 }
 
 kit::LabelWidget AddCountdown(const Slot& slot) {
-  auto text = kit::Label(slot.root, {}, 22, kit::kMuted).Named("Countdown").OneLine();
-  return text.Size(96, 28).At(kNumberX, -21).Hidden();
+  auto text = kit::Label(slot.root, {}, 28, kit::kMuted).Named("Countdown").OneLine();
+  return text.Size(110, 32).At(kNumberX, -20).Hidden();
 }
 
 void BuildPlayerItemPanel(Object& root) {
@@ -70,7 +70,7 @@ void BuildPlayerItemPanel(Object& root) {
 
   bar.resurrectionText = revive.number;
   bar.reviveTransf = revive.icon;
-  bar.reviveUnlimitedIcon = AddInfinity(revive, 12);
+  bar.reviveUnlimitedIcon = AddInfinity(revive, 15);
   bar.timeCount4ReviveText = AddCountdown(revive);
   bar.timeCount4ReviveCanvas = bar.timeCount4ReviveText->Owner();
   bar.CreateTimers();

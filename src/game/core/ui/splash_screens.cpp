@@ -52,9 +52,9 @@ const RegisteredTemplate kLogo("pfb_Logo", [](Object& root) {
 const RegisteredTemplate kLoading("pfb_LoadPanel", [](Object& root) {
   auto screen = kit::Screen(root, kit::order::kLoading);
   TitleCard(screen);
-  auto progress = kit::Column(screen, 28).At(kit::kBottom, 0, 230);
+  auto progress = kit::Column(screen, 28).Width(600).At(kit::kBottom, 0, 230);
   kit::Child(progress, "Bars").Size(204, 84).Add<Drawing>(PaintBars);
-  kit::Note(progress, "Loading");
+  kit::Label(progress, "Loading", kit::kBody, kit::kMuted);
   progress.Add<kit::Appear>(0.9f, 0.4f);
   root.SetActive(false);
 });

@@ -99,7 +99,7 @@ Handle<UIGiftItem> AddGiftCard(kit::Node grid, int index) {
   auto& gift = card.Add<UIGiftItem>();
   gift.ImageGift = kit::Child(card, "ImageGift").CentreAt(kit::kTop, 0, -138);
   gift.ImageLimit =
-      kit::Badge(card, "Limited", kit::kRose, kit::kOnPrimary, 26).CentreAt(kit::kTop, 0, -4);
+      kit::Badge(card, "Limited", kit::kRose, kit::kOnPrimary, 28).CentreAt(kit::kTop, 0, -4);
 
   const auto atFoot = [](kit::ButtonWidget button, const char* name) {
     return button.Named(name).Size(232, 92).At(kit::kBottom, 0, 18);
@@ -137,7 +137,7 @@ Object::Builder GiftIcon(std::string_view picture, std::string_view skinName = {
   return [=](Object& root) {
     auto& icon = root.Add<UIIconItem>();
     icon.mImage = kit::Icon(kit::Place(root), picture, 170).At(0, 16);
-    const auto caption = kit::Label(root, skinName, 38).Size(240, 56).OneLine().At(0, -100);
+    const auto caption = kit::Label(root, skinName, 38).Size(240, 72).At(0, -100);
     if (skinName.empty()) icon.mText = caption;
   };
 }

@@ -30,7 +30,7 @@ void ShowContents(BuyPlayerItemManger& shop, const Offer& offer, Handle<Text> la
 }
 
 kit::BadgeWidget FirstTimeBadge(kit::Node card) {
-  const auto badge = kit::Badge(card, "first_offer_bonus", kit::kGold, kit::kOnGold, 26);
+  const auto badge = kit::Badge(card, "first_offer_bonus", kit::kGold, kit::kOnGold, 28);
   return badge.Named("FirstTime");
 }
 

@@ -48,8 +48,8 @@ class Card {
                             .Size(kTextWidth, 44)
                             .At(kit::kLeft, kTextX, -2);
     if (look == Look::Hot) {
-      kit::Badge(card_, "song_of_the_day", kit::kGold, kit::kOnGold, 26)
-          .Height(40)
+      kit::Badge(card_, "song_of_the_day", kit::kGold, kit::kOnGold, 28)
+          .Height(42)
           .At(kit::kTopLeft, kTextX, 18);
     }
   }
@@ -96,7 +96,10 @@ class Card {
   /// The two ways to unlock, one above the other: an ad and diamonds.
   std::pair<kit::ButtonWidget, kit::ButtonWidget> AddAdAndPrice() const {
     auto buy = kit::QuietButton(card_).WithPrice(kit::icon::kDiamond).Named("Buy");
-    return {kit::AdButton(card_, "Free").Size(236, 90).At(kit::kRight, kActionInset, 53),
+    return {kit::AdButton(card_, "free_button")
+                .Named("Free")
+                .Size(236, 90)
+                .At(kit::kRight, kActionInset, 53),
             buy.Size(236, 90).At(kit::kRight, kActionInset, -53)};
   }
 
@@ -180,7 +183,7 @@ void Furnish(StageButtonUnlockByDiamondUI& button, const Card& card) {
 
 void Furnish(StageButtonUnlockByAD& button, const Card& card) {
   FurnishLocked(button, card);
-  button.unlockWithADButton = card.AddAd("Free");
+  button.unlockWithADButton = card.AddAd("free_button").Named("Free");
 }
 
 void Furnish(StageButtonUnlockByVIPUI& button, const Card& card) {

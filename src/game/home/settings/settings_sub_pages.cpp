@@ -64,7 +64,8 @@ Handle<Object> BuildLanguagePage(const SettingManager& settings, kit::Node bg) {
 Handle<Object> BuildInformationPage(kit::Node bg) {
   auto page = AddSubPage(bg, "Information");
   auto& manager = *page.GetObject().Get<InformationManager>();
-  auto card = SettingsCard(page).At(kit::kTop, 0, -kSettingsHeader - 30);
+  kit::Hero(page, kit::icon::kShield, 280, kit::kIce).At(kit::kTop, 0, -kSettingsHeader - 170);
+  auto card = SettingsCard(page).At(kit::kTop, 0, -kSettingsHeader - 620);
   SettingsRow(card, "settings_privacy", kit::icon::kShield)
       .Leading()
       .OnClick(manager, &InformationManager::ToPolicy);

@@ -203,20 +203,15 @@ void BuildButtons(GameOverPanel& panel, kit::Node body) {
   panel.nextStageButtonGO =
       main(kit::PrimaryButton(body, "Next"), "NextButton").WithIcon(kit::icon::kPlay);
 
-  // In the label's colour, since ice cannot be seen on mint.
-  const auto prize = [](kit::ButtonWidget button, std::string_view icon) {
-    button.WithPrice(icon).GetObject().Find("Currency")->Get<Image>()->color = kit::kOnMint;
-    return button.Price();
-  };
   auto diamonds = main(kit::AdButton(body, "Claim"), "DoubleButton").Width(720);
   panel.doubleRewardButtonGO = diamonds;
-  panel.tripleDiamondCountText = prize(diamonds, kit::icon::kDiamondGlyph);
+  panel.tripleDiamondCountText = diamonds.WithPrice(kit::icon::kDiamond).Price();
 
   auto snow = main(kit::AdButton(body), "DoubleSnowButton").Width(720);
   panel.doubleSnowButtonGo = snow;
   panel.rewardSnowCountText = snow.Label();
   kit::Icon(snow, kit::icon::kNext, 48, kit::kOnMint);
-  panel.tripleSnowCountText = prize(snow, kit::icon::kSnowflake);
+  panel.tripleSnowCountText = snow.WithPrice(kit::icon::kSnowflake).Price();
 
   panel.nextstagebuttongovey = kit::QuietButton(body, "Next")
                                    .Named("SideNextButton")
