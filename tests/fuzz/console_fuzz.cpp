@@ -13,9 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     while (Object* piledUp = Object::FindActive(overlay)) piledUp->DestroyNow();
   }
   player.TakeEvents();
-  // Two commands log an error on purpose. Any other is an exception that a hook has thrown.
+  // These are logged on purpose. Any other error is an exception that a hook has thrown.
+  static const std::set<std::string> kMeant{"Test", "true", "false",
+                                            "The ad service has no debug view"};
   for (const std::string& error : player.TakeErrors()) {
-    if (error != "Test" && error != "true" && error != "false") std::abort();
+    if (!kMeant.contains(error)) std::abort();
   }
   return 0;
 }

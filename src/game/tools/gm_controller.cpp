@@ -1,6 +1,6 @@
 #include "game/tools/gm_controller.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/data/ktr_resource_manager.h"
 #include "game/data/stage_config.h"
 #include "game/tools/console/commands.h"
@@ -12,7 +12,7 @@ constexpr float kTapGapSeconds = 0.5f;
 constexpr float kSecondsBetweenCounts = 2;
 
 void RequestEverySong() {
-  const Facade& facade = Facade::Instance();
+  const Facade& facade = Game();
   for (const auto& stage : facade.stageConfig->stageList) {
     KTRResourceManager::preLoadStageList.push_back(stage);
     facade.resourceManager->PreLoadClip();
@@ -107,7 +107,7 @@ Task GMController::progess() {
 }
 
 void GMController::CountSongs() {
-  const Facade& facade = Facade::Instance();
+  const Facade& facade = Game();
   loadcount = 0;
   errormusic.clear();
   for (const auto& stage : facade.stageConfig->stageList) {

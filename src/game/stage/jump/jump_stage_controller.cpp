@@ -1,6 +1,6 @@
 #include "game/stage/jump/jump_stage_controller.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 
 namespace game {
 namespace {
@@ -170,8 +170,8 @@ void JumpStageController::ScoreTakeOff() {
   if (point == points.end()) return;
   point->flag = true;
   const float upright = std::atan2(gravityDir.x, -gravityDir.y) * kRadToDeg;
-  Facade::Instance().GetScore(kTakeOffScore, jumpPoint, upright, ScoreHintType::GREAT);
-  Facade::Instance().ShowSnakeTouchAnim(jumpPoint, false);
+  Game().GetScore(kTakeOffScore, jumpPoint, upright, ScoreHintType::GREAT);
+  Game().ShowSnakeTouchAnim(jumpPoint, false);
 }
 
 void JumpStageController::UpdateCamera() {

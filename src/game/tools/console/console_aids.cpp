@@ -1,6 +1,6 @@
 #include "game/tools/console/console_aids.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
 #include "game/data/stage_config.h"
 #include "game/home/settings/setting_manager.h"
@@ -9,7 +9,7 @@
 namespace game {
 
 void LanguageCycle::GMLanguage() {
-  Facade& facade = Facade::Instance();
+  Facade& facade = Game();
   if (alllanguages.empty()) {
     Object& list = *facade.settingManager->LanguagesPanel->Child(0);
     for (const auto* entry : list.GetAllInChildren<LanguageChangeButton>()) {
@@ -19,11 +19,11 @@ void LanguageCycle::GMLanguage() {
   if (!alllanguages.empty()) facade.ChangeLanguage(alllanguages[++t % alllanguages.size()]);
 }
 
-void ConsoleAids::ShowRatePanel() { Facade::Instance().uiManager->ShowPraisePanel(); }
+void ConsoleAids::ShowRatePanel() { Game().uiManager->ShowPraisePanel(); }
 
 std::vector<int> ConsoleAids::GetStageSceneNameList() const {
   std::vector<int> ids;
-  for (const auto& stage : Facade::Instance().stageConfig->stageList) ids.push_back(stage->id);
+  for (const auto& stage : Game().stageConfig->stageList) ids.push_back(stage->id);
   return ids;
 }
 
