@@ -16,8 +16,8 @@ namespace engine {
 namespace {
 
 constexpr int kLongestDecodedSeconds = 6;
-/// What the mixer's 32.32 position can count to.
-constexpr int64_t kMostFrames = INT32_MAX;
+/// What the mixer's 32.32 position can count to, with room to spare.
+constexpr int64_t kMostFrames = INT32_MAX / 2;
 constexpr int kHighestRate = 384'000;
 constexpr size_t kChunkFrames = 4096;
 
@@ -91,7 +91,9 @@ size_t AudioDecoder::Read(std::span<float> stereo) {
 }
 
 bool AudioDecoder::Seek(int64_t frame) {
-  return file_->handle && sf_seek(file_->handle.get(), frame, SEEK_SET) == frame;
+  SNDFILE* const file = file_->handle.get();
+  // By way of the start: a short seek forward in Vorbis can land 20 ms off and report success.
+  return file && sf_seek(file, 0, SEEK_SET) == 0 && sf_seek(file, frame, SEEK_SET) == frame;
 }
 
 Result<AudioClipRef> AudioClip::FromBytes(std::string name, std::string bytes) {
