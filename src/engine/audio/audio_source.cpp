@@ -101,13 +101,6 @@ void AudioSource::PlayDelayed(float seconds) {
   const bool restarts = state_ == State::Playing && soughtInStep_ != Time::FrameCount();
   Anchor(restarts ? 0 : position_, seconds);
   soughtInStep_.reset();
-  Mixer::Instance().With([&](int64_t head) {
-    voice_->heardGain = voice_->gain;
-    // An effect is better a moment late than without its attack.
-    if (seconds <= 0 && !clip_->Decoded().empty() && !loop_) {
-      voice_->startSample = std::max(voice_->startSample, head);
-    }
-  });
 }
 
 void AudioSource::Pause() {
@@ -166,8 +159,10 @@ void AudioSource::Anchor(double position, double delay) {
   position_ = position;
   start_ = Time::Exact() + (delay > 0 ? delay : 0);
   const double frame = std::min(position * clip_->Rate(), static_cast<double>(clip_->Frames()));
-  Mixer::Instance().With([&](int64_t) {
-    voice_->startSample = SampleOf(start_);
+  // An effect is better a moment late than without its attack.
+  const bool mayWait = position == 0 && !loop_ && !clip_->Decoded().empty();
+  Mixer::Instance().With([&](int64_t head) {
+    voice_->startSample = mayWait ? std::max(SampleOf(start_), head) : SampleOf(start_);
     voice_->stopSample = Voice::kNever;
     voice_->startPosition = std::llround(frame) * Voice::kOne;
     voice_->step = StepOf(*clip_, pitch_);
@@ -189,7 +184,7 @@ void AudioSource::PlayOneShot(const AudioClipRef& clip, float volume) {
   const auto voice = std::make_shared<Voice>(clip);
   voice->startSample = std::max(SampleOf(Time::Exact()), Mixer::Instance().Head());
   voice->step = StepOf(*clip, pitch_);
-  voice->gain = voice->heardGain = mute_ ? 0 : volume_ * volume;
+  voice->gain = mute_ ? 0 : volume_ * volume;
   Mixer::Instance().Add(voice);
   std::erase_if(oneShots_, [](const auto& shot) { return shot.first.expired(); });
   oneShots_.emplace_back(voice, volume);

@@ -20,6 +20,11 @@ Vec2 ClipReader::Frame(int64_t frame) const {
   return at(blocks_[lastRead_].samples, frame % kBlockFrames);
 }
 
+bool ClipReader::Ready(int64_t frame) const {
+  return frame >= clip_->Frames() || !clip_->Decoded().empty() ||
+         std::ranges::find(blocks_, frame / kBlockFrames, &Block::index) != blocks_.end();
+}
+
 void ClipReader::DecodeAhead(int64_t frame, bool loop, std::mutex& guard) {
   if (!clip_->Decoded().empty()) return;
   const int64_t blockCount = (clip_->Frames() + kBlockFrames - 1) / kBlockFrames;

@@ -19,6 +19,8 @@ class ClipReader {
   /// Left and right; silence outside the clip and where nothing is decoded. Hold `guard` to call
   /// it.
   Vec2 Frame(int64_t frame) const;
+  /// False where the decoding has yet to reach. Hold `guard` to call it.
+  bool Ready(int64_t frame) const;
   /// Decodes what is missing from `frame` on, taking `guard` only to hand it over. One thread only.
   void DecodeAhead(int64_t frame, bool loop, std::mutex& guard);
 

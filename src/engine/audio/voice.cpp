@@ -5,6 +5,11 @@
 namespace engine {
 namespace {
 
+/// A change of pitch moves the position by a few frames. Up to this many are made up by playing
+/// a trifle faster or slower, since even one skipped frame is heard as a tick.
+constexpr int64_t kLargestLag = 64 * Voice::kOne;
+constexpr int64_t kSamplesToMakeUpAFrame = 256;
+
 /// Catmull-Rom interpolation between `b` and `c`.
 Vec2 Interpolate(Vec2 a, Vec2 b, Vec2 c, Vec2 d, float t) {
   return b +
@@ -16,6 +21,16 @@ Vec2 SampleAt(const ClipReader& reader, int64_t position) {
   if (fraction == 0) return reader.Frame(frame);
   return Interpolate(reader.Frame(frame - 1), reader.Frame(frame), reader.Frame(frame + 1),
                      reader.Frame(frame + 2), static_cast<float>(fraction) / Voice::kOne);
+}
+
+/// Leads a wave that was cut off at `value` down to rest.
+void AddTail(std::span<float> stereo, Vec2 value) {
+  const int64_t length = std::min<int64_t>(std::ssize(stereo) / 2, Voice::kFadeSamples);
+  for (int64_t i = 0; i < length; ++i) {
+    const float share = 1 - static_cast<float>(i + 1) / static_cast<float>(length);
+    stereo[2 * i] += value.x * share;
+    stereo[2 * i + 1] += value.y * share;
+  }
 }
 
 }  // namespace
@@ -36,17 +51,41 @@ bool Voice::SoundsAt(int64_t sample) const {
 }
 
 void Voice::AddTo(std::span<float> stereo, int64_t first) {
-  if (stopSample <= startSample) return;
-  const int64_t end = std::min(first + std::ssize(stereo) / 2, stopSample + kFadeSamples);
-  const int64_t length = reader.Clip().Frames() * kOne;
-  int64_t sample = std::max(first, startSample);
-  for (int64_t position = PositionAt(sample); sample < end && position < length; ++sample) {
-    heardGain = MoveTowards(heardGain, sample < stopSample ? gain : 0, 1.f / kFadeSamples);
-    const Vec2 value = SampleAt(reader, position) * heardGain;
-    stereo[2 * (sample - first)] += value.x;
-    stereo[2 * (sample - first) + 1] += value.y;
-    position = position < length - step ? position + step : PositionAt(sample + 1);
+  const int64_t from = std::max(first, startSample);
+  const int64_t to = std::min(first + std::ssize(stereo) / 2, stopSample + kFadeSamples);
+  const int64_t position = PositionAt(from);
+  const bool sounds = SoundsWithin(from, to);
+
+  if (played_ && played_->nextSample != first) played_.reset();
+  if (played_ &&
+      (!sounds || from > first || std::abs(played_->position - position) > kLargestLag)) {
+    AddTail(stereo, played_->value);
+    played_.reset();
   }
+  if (!sounds) return;
+  // Only a clip's own beginning is heard without a fade.
+  if (!played_) played_ = {from, position, position == 0 ? gain : 0, {0, 0}};
+  Play(stereo.subspan(2 * (from - first), 2 * (to - from)), *played_);
+}
+
+bool Voice::SoundsWithin(int64_t from, int64_t to) const {
+  return from < to && startSample < stopSample && !EndedAt(from) &&
+         reader.Ready(PositionAt(from) / kOne) && reader.Ready(PositionAt(to) / kOne);
+}
+
+void Voice::Play(std::span<float> stereo, Played& played) const {
+  const int64_t length = reader.Clip().Frames() * kOne, makeUp = step / kSamplesToMakeUpAFrame;
+  int64_t& sample = played.nextSample;
+  int64_t position = PositionAt(sample), lag = played.position - position;
+  for (size_t i = 0; i < stereo.size() && position < length; i += 2, ++sample) {
+    played.gain = MoveTowards(played.gain, sample < stopSample ? gain : 0, 1.f / kFadeSamples);
+    played.value = SampleAt(reader, position + lag) * played.gain;
+    stereo[i] += played.value.x;
+    stereo[i + 1] += played.value.y;
+    position = position < length - step ? position + step : PositionAt(sample + 1);
+    lag -= std::clamp(lag, -makeUp, makeUp);
+  }
+  played.position = position + lag;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "engine/audio/clip_reader.h"
@@ -33,8 +34,21 @@ struct Voice {
   int64_t step = kOne;
   bool loop = false;
   float gain = 1;
-  /// Follows `gain` without a click.
-  float heardGain = 1;
+
+ private:
+  /// Where the last buffer left off. Changes reach the mixer late and take effect in its past, so
+  /// the next buffer is joined to this rather than simply begun.
+  struct Played {
+    int64_t nextSample;
+    int64_t position;
+    float gain;
+    Vec2 value;
+  };
+
+  bool SoundsWithin(int64_t from, int64_t to) const;
+  void Play(std::span<float> stereo, Played& played) const;
+
+  std::optional<Played> played_;
 };
 
 }  // namespace engine
