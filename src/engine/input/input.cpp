@@ -15,7 +15,11 @@ void Input::Apply(const InputEvent& event) {
     case Release: touchEnded_ = std::exchange(touching_, false); break;
     case Back: back_ = true; break;
     case FocusGained: focused_ = true; break;
-    case FocusLost: focused_ = false; break;
+    case FocusLost:
+      focused_ = false;
+      // The release goes to whichever window has the focus by then.
+      touchEnded_ = std::exchange(touching_, false);
+      break;
     default: break;
   }
 }
