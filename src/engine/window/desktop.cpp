@@ -9,7 +9,6 @@ namespace {
 
 void RumbleFirstGamepad(int milliseconds) {
   static SDL_GameController* gamepad = nullptr;
-  if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (!SDL_GameControllerGetAttached(gamepad) && SDL_NumJoysticks() > 0) {
     gamepad = SDL_GameControllerOpen(0);
   }

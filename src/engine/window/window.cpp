@@ -127,6 +127,8 @@ Result<int> OpenAndRun(const WindowOptions& options) {
   if (!ConnectToDisplay()) {
     return Failure{"There is no display. Start the game from a desktop, or set DISPLAY."};
   }
+  // Now and not at the first rumble, when the search for gamepads would hold up the next taps.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   const glm::ivec2 size = SizeThatFits();
   auto gl = GlWindow::Open(options.title, size.x, size.y,
                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
