@@ -34,7 +34,10 @@ uint32_t Average(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
 }  // namespace
 
 std::optional<glm::ivec2> Bitmap::PngSize(std::string_view bytes) {
-  if (bytes.size() < 24 || !bytes.starts_with("\x89PNG")) return std::nullopt;
+  // The decoder would skip another chunk in the header's place, and take any size after it.
+  if (bytes.size() < 24 || !bytes.starts_with("\x89PNG") || bytes.substr(12, 4) != "IHDR") {
+    return std::nullopt;
+  }
   const auto bigEndian = [&](size_t at) {
     uint32_t value = 0;
     for (const char byte : bytes.substr(at, 4)) value = value << 8 | static_cast<uint8_t>(byte);

@@ -77,6 +77,13 @@ TEST_F(Drawing, PicturesOutliveAFullAtlas) {
   EXPECT_EQ(Seen({0, 0}), before);
 }
 
+TEST_F(Drawing, APictureCannotHideItsSizeBehindAnotherChunk) {
+  const std::string png = *ReadFile(Assets::Folder() / "sprites/logo_mark.png");
+  EXPECT_TRUE(Bitmap::DecodePng(png));
+  const std::string decoy("\0\0\0\x08" "faKe" "\0\0\0\1\0\0\0\1" "crc!", 20);
+  EXPECT_FALSE(Bitmap::DecodePng(std::string(png).insert(8, decoy)));
+}
+
 TEST_F(Drawing, EveryScriptHasItsGlyphsAndWraps) {
   for (const char* text :
        {"Score 123 points", "Счёт 123 очка", "Điểm số 123 của bạn", "你的得分是123分",
