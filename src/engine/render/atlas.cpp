@@ -5,7 +5,11 @@
 namespace engine {
 namespace {
 
-constexpr int kSide = 2048;
+constexpr int kUsualSide = 2048;
+/// In a window above this scale one screen's pictures can overfill the usual atlas, and would be
+/// decoded again in every frame.
+constexpr float kDenseScale = 0.6f;
+constexpr int kDenseSide = 4096;
 constexpr int kLargestShared = 640;
 constexpr size_t kMostLargePixels = 6'000'000;
 
@@ -31,7 +35,8 @@ void Atlas::StartAfresh() {
   if (texture_) retired_.push_back(texture_);
   std::ranges::move(std::exchange(large_, {}), std::back_inserter(retired_));
   largePixels_ = 0;
-  texture_ = std::make_shared<Texture>(kSide, kSide);
+  side_ = scale_ > kDenseScale ? kDenseSide : kUsualSide;
+  texture_ = std::make_shared<Texture>(side_, side_);
   shelves_.clear();
   ++generation_;
 
@@ -41,21 +46,22 @@ void Atlas::StartAfresh() {
   white_.uv = {white_.uv.Centre(), white_.uv.Centre()};
 }
 
-void Atlas::FreeRetired() {
+void Atlas::BeginFrame(float scale) {
+  scale_ = scale;
   // Emptied and not just dropped, since sprites that are no longer drawn still point to them.
   for (const auto& texture : retired_) *texture = Texture(0, 0);
   retired_.clear();
 }
 
 std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size) {
-  auto shelf = std::ranges::find_if(shelves_, [size](const Shelf& each) {
+  auto shelf = std::ranges::find_if(shelves_, [&](const Shelf& each) {
     return size.y <= each.height && each.height <= size.y * 3 / 2 + 8 &&
-           each.used + size.x <= kSide;
+           each.used + size.x <= side_;
   });
   if (shelf == shelves_.end()) {
     const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
     const int height = (size.y + 7) / 8 * 8;
-    if (top + height > kSide) return std::nullopt;
+    if (top + height > side_) return std::nullopt;
     shelf = shelves_.insert(shelf, {top, height, 0});
   }
   return glm::ivec2(std::exchange(shelf->used, shelf->used + size.x), shelf->top);
@@ -77,7 +83,7 @@ TextureRegion Atlas::Add(const Bitmap& bitmap) {
     at = Reserve(size + 2);
   }
   CopyWithMargin(bitmap, texture_->Edit(at->y, at->y + size.y + 2), *at);
-  return {texture_, {Vec2(*at + 1) / float{kSide}, Vec2(*at + 1 + size) / float{kSide}}};
+  return {texture_, {Vec2(*at + 1) / Vec2(side_), Vec2(*at + 1 + size) / Vec2(side_)}};
 }
 
 }  // namespace engine

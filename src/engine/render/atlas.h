@@ -18,8 +18,9 @@ class Atlas {
   TextureRegion Add(const Bitmap& bitmap);
   /// An opaque white spot.
   const TextureRegion& White() const { return white_; }
-  /// Frees the textures of earlier generations. No draw list may still be waiting to be shown.
-  void FreeRetired();
+  /// Frees the textures of earlier generations, so no draw list may still be waiting to be shown.
+  /// `scale` is window pixels to a screen pixel.
+  void BeginFrame(float scale);
 
  private:
   /// A row of pictures of about one height.
@@ -40,6 +41,8 @@ class Atlas {
   std::vector<Shelf> shelves_;
   TextureRegion white_;
   int generation_ = 0;
+  int side_ = 0;
+  float scale_ = 0;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 Painter::Painter(DrawList& list, float scale) : list_(list), scale_(scale) {
-  Atlas::Instance().FreeRetired();
+  Atlas::Instance().BeginFrame(scale);
   list_.clips.push_back({{0, 0}, kScreenSize * scale});
   SetView({});
 }
