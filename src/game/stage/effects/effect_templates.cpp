@@ -28,7 +28,7 @@ void BuildPerfectHint(Object& root) {
   auto& hint = root.Add<NewPerfectHint>();
   hint.target = root.AddChild("Target");
   // Low enough that the figure never runs through the words.
-  hint.target->SetLocalPosition(Vec2(0, -1.05f));
+  hint.target->SetLocalPosition(Vec2(0, -1.45f));
   hint.sr = AddText(hint.target->AddChild("Word"), 66, TextAlign::Left);
   hint.textMesh = AddText(hint.target->AddChild("Combo"), 66, TextAlign::Left);
   hint.time = 0.6f;
