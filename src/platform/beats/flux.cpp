@@ -75,7 +75,7 @@ class BandSpectrum {
   const std::vector<size_t>& RegisterEnds() const { return registerEnds_; }
 
   void Measure(std::span<const float> samples, std::span<float> bands) {
-    std::ranges::transform(window_, samples, windowed_.begin(), std::multiplies());
+    for (size_t i = 0; i < window_.size(); ++i) windowed_[i] = window_[i] * samples[i];
     kiss_fftr(plan_.get(), windowed_.data(), bins_.data());
     for (size_t band = 0; band < bands.size(); ++band) {
       float power = 0;
@@ -128,10 +128,14 @@ class FluxMeter {
   size_t Stride() const { return stride_; }
 
   void Feed(std::span<const float> stereo) {
-    const size_t group = 2 * stride_;
+    const size_t group = 2 * stride_, count = stereo.size() / group;
     const float share = 1 / static_cast<float>(group);
-    for (; stereo.size() >= group; stereo = stereo.subspan(group)) {
-      pending_.push_back(std::accumulate(stereo.data(), stereo.data() + group, 0.f) * share);
+    pending_.resize(pending_.size() + count);
+    const std::span<float> mono = std::span(pending_).last(count);
+    for (size_t left = 0; left < group; left += 2) {
+      for (size_t i = 0; i < count; ++i) {
+        mono[i] += (stereo[i * group + left] + stereo[i * group + left + 1]) * share;
+      }
     }
     size_t start = 0;
     for (; start + spectrum_.WindowSize() <= pending_.size(); start += hop_) {
