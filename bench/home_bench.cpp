@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include "engine/render/draw_list.h"
 #include "game/core/facade.h"
 #include "game/core/ui_manager.h"
@@ -22,10 +24,12 @@ constexpr float kFling = 9000;
 /// Enough to cross 1,000 rows.
 constexpr int kFrames = 2400;
 
-using enum Stage::UnlockType;
-/// A pool grows to the most rows of its kind that are near the view at once, so the kinds repeat
-/// often enough for a short table to hold every run that a long one does.
-constexpr std::array kKinds{Free, Free, Crown, Crown, Crown, AD, Buy, Crown};
+/// Unlike the wall clock, this does not count the time that other programs take from the thread.
+double ThreadSeconds() {
+  timespec now;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 /// The game's own stages over and over, each with a title of its own and its cover loaded.
 std::shared_ptr<StageConfig> TableOf(int count) {
@@ -38,14 +42,14 @@ std::shared_ptr<StageConfig> TableOf(int count) {
   for (int i = 0; i < count; ++i) {
     Stage stage = *stages[i % stages.size()];
     stage.id = 1000 + i;
-    stage.unlockType = kKinds[i % kKinds.size()];
-    stage.unlockCrownNum = 5 + i / 8;
-    stage.unlocked = stage.unlockType == Free;
     stage.Serialnumber = std::to_string(i + 1);
     stage.stageName += fmt::format(" {}", i + 1);
     table.rows.push_back({stage});
   }
   auto config = std::make_shared<StageConfig>(table, *facade.playerData);
+  // Loading bunches a long table's VIP stages near its top. A pool grows to the most rows of its
+  // kind that are near the view at once, so only lists in the same order compare.
+  std::ranges::sort(config->stageList, {}, [](const Handle<Stage>& stage) { return stage->id; });
   for (const auto& stage : config->stageList) {
     stage->stageimage = stages[(stage->id - 1000) % stages.size()]->stageimage;
   }
@@ -81,18 +85,19 @@ void HomeFling(benchmark::State& state) {
     if (rows.VerticalPosition() <= 0) direction = -1;
     if (rows.VerticalPosition() >= 1) direction = 1;
     rows.velocity.y = direction * kFling;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadSeconds();
     player.Frame();
     Loop::Draw(list, 0.5f);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    state.SetIterationTime(took.count());
-    milliseconds.push_back(took.count() * 1000);
+    const double took = ThreadSeconds() - start;
+    state.SetIterationTime(took);
+    milliseconds.push_back(took * 1000);
     drawCalls = std::max(drawCalls, list.batches.size());
   }
 
   std::ranges::sort(milliseconds);
   state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
   state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+  state.counters["worst_ms"] = milliseconds.back();
   state.counters["draw_calls"] = static_cast<double>(drawCalls);
   state.counters["buttons"] =
       static_cast<double>(home->Owner().GetAllInChildren<StageButtonUI>().size());
