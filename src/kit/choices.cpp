@@ -115,7 +115,8 @@ Widget<Toggle> TabsWidget::Tab(const Words& words) const {
   const auto toggle = Toggleable(label, &**this);
   if (!(*this)->Current()) toggle->SetOnWithoutNotify(true);
   return Shown(toggle, [text, underline](bool on) {
-    text->color = on ? kText : kMuted;
+    // The muted violet would sink into the brighter stage colours.
+    text->color = on ? kText : kText.WithAlpha(0.72f);
     underline->SetActive(on);
   });
 }

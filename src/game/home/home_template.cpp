@@ -103,7 +103,7 @@ void BuildTabs(MusicListPanel& list, kit::Node area) {
   list.diyText = add("list_my_songs", &MusicListPanel::Change2DIY);
   list.mySong = list.diyText->Owner().Get<Toggle>();
   list.selectedColor = kit::kText;
-  list.normalColor = kit::kMuted;
+  list.normalColor = kit::kText.WithAlpha(0.72f);
   list.changeClip = AudioClip::Load("Tab");
 }
 

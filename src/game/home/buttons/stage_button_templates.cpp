@@ -86,9 +86,7 @@ class Card {
   kit::ButtonWidget AddPlay() const {
     return Alone(kit::PrimaryButton(card_).WithIcon(kit::icon::kPlay).Named("Play"));
   }
-  kit::ButtonWidget AddAd(const kit::Words& words) const {
-    return Alone(kit::AdButton(card_, words));
-  }
+  kit::ButtonWidget AddAd(const char* key) const { return Alone(AdPill(key)); }
   kit::ButtonWidget AddVip() const {
     return Alone(kit::QuietButton(card_, "VIP").WithIcon(kit::icon::kLock));
   }
@@ -96,16 +94,20 @@ class Card {
   /// The two ways to unlock, one above the other: an ad and diamonds.
   std::pair<kit::ButtonWidget, kit::ButtonWidget> AddAdAndPrice() const {
     auto buy = kit::QuietButton(card_).WithPrice(kit::icon::kDiamond).Named("Buy");
-    return {kit::AdButton(card_, "free_button")
-                .Named("Free")
-                .Size(236, 90)
-                .At(kit::kRight, kActionInset, 53),
+    return {AdPill("Free").Size(236, 90).At(kit::kRight, kActionInset, 53),
             buy.Size(236, 90).At(kit::kRight, kActionInset, -53)};
   }
 
  private:
   static kit::ButtonWidget Alone(kit::ButtonWidget button) {
     return button.Small().At(kit::kRight, kActionInset, 0);
+  }
+
+  /// Its caption is as large as the pill allows, and not of the size tuned for its key.
+  kit::ButtonWidget AdPill(const char* key) const {
+    auto button = kit::AdButton(card_, key);
+    LocalizationTextV2::Bind(*button.Label(), key);
+    return button;
   }
 
   void AddTitle() const {
@@ -183,7 +185,7 @@ void Furnish(StageButtonUnlockByDiamondUI& button, const Card& card) {
 
 void Furnish(StageButtonUnlockByAD& button, const Card& card) {
   FurnishLocked(button, card);
-  button.unlockWithADButton = card.AddAd("free_button").Named("Free");
+  button.unlockWithADButton = card.AddAd("Free");
 }
 
 void Furnish(StageButtonUnlockByVIPUI& button, const Card& card) {
