@@ -30,7 +30,7 @@ std::shared_ptr<LocalSdk> MakeSdk(const Settings& settings, const std::string& n
 std::shared_ptr<Device> MakeDevice(const Settings& settings) {
   return std::make_shared<DesktopDevice>(
       settings.language.empty() ? LanguageOfLocale(Desktop::Locale()) : settings.language,
-      settings.contained ? Path() : xdg::DataHome() / "applications");
+      settings.contained ? std::vector<Path>() : xdg::ApplicationFolders());
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ constexpr TextFlag<Addresses> kAddressFlags[] = {
     {"--chat-room", &Addresses::chatRoom, "The players' chat room"},
     {"--community-page", &Addresses::communityPage, "The players' community page"},
     {"--social-page", &Addresses::socialPage, "The game's page on a social network"},
+    {"--social-app", &Addresses::socialApp, "The desktop entry of that network's own application"},
     {"--geolocation", &Addresses::geolocation, "A service that tells the player's country"},
     {"--world-time", &Addresses::worldTime, "A time service that answers with datetime"},
     {"--sys-time", &Addresses::sysTime, "A time service that answers with sysTime1"},

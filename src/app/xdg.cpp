@@ -28,6 +28,15 @@ Path Home() {
 
 Path DataHome() { return FromEnvironment("XDG_DATA_HOME", Home() / ".local/share"); }
 
+std::vector<Path> ApplicationFolders() {
+  std::vector<Path> folders{DataHome() / "applications"};
+  const Path shared = FromEnvironment("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
+  for (const std::string& folder : Split(shared.string(), ":")) {
+    if (folder.starts_with('/')) folders.push_back(Path(folder) / "applications");
+  }
+  return folders;
+}
+
 Path ConfigHome() { return FromEnvironment("XDG_CONFIG_HOME", Home() / ".config"); }
 
 Path MusicFolder() {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/files.h"
 
 /// The user's standard folders.
 namespace app::xdg {
 
 engine::Path DataHome();
+/// Where desktop entries are kept, the user's own folder first.
+std::vector<engine::Path> ApplicationFolders();
 engine::Path ConfigHome();
 engine::Path MusicFolder();
 

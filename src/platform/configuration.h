@@ -16,6 +16,8 @@ struct Addresses {
   std::string chatRoom;
   std::string communityPage;
   std::string socialPage;
+  /// The id of that social network's own application.
+  std::string socialApp;
   /// Answers with the caller's country, as JSON.
   std::string geolocation;
   /// The three time services, in the order in which they are asked.

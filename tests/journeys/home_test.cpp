@@ -3,6 +3,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
+#include "game/home/list/stage_group_ui.h"
 #include "game/home/player_item_panel.h"
 #include "game/home/widgets/update_hint_panel.h"
 #include "home_page.h"
@@ -259,6 +260,25 @@ TEST(Home, TheHotRowFallsBackWhenTheDaysStageCannotBeHot) {
   EXPECT_EQ(hotStageFor("20"), -1);
 }
 
+TEST(Home, UnknownSongsColoursAndLanguagesFallBack) {
+  HomePage player;
+  Facade& game = player.Game();
+  game.StopMenuSceneBGM();
+  game.ChangeBGMPlayState(12345, true);
+  EXPECT_TRUE(game.backgroundAudioSource->IsPlaying());
+  EXPECT_EQ(game.backgroundAudioSource->Clip(), game.GetClipByStageID(999, false));
+
+  StageMenuPanel& menu = *game.uiManager->stageMenuPanel;
+  const auto plateOf = [&](int colour) {
+    menu.ChanggeTabColorFollowSceneColor(colour);
+    return menu.hometab->Get<Image>()->sprite;
+  };
+  for (const int colour : {-1, 99}) EXPECT_EQ(plateOf(colour), plateOf(0));
+
+  game.playerData->SetLanguage("Elvish");
+  EXPECT_EQ(StageGroupUI::ChanggeValue(), 1.8f);
+}
+
 TEST(Home, ALateCoverLeavesTheRecordAlone) {
   HomePage player;
   Facade& game = player.Game();
@@ -279,6 +299,8 @@ TEST(Home, AnUnlockInAFestivalIsAnnouncedAndCanBePlayed) {
   ASSERT_TRUE(player.Until("pfb_UnlockStagePanel", 1));
   EXPECT_FALSE(player.Press("PlayButton")) << "input waits for the celebration";
   player.Wait(0.8);
+  ASSERT_TRUE(player.Press("ChatRoom"));
+  EXPECT_TRUE(player.Sent("Click_208_kakao"));
   ASSERT_TRUE(player.Press("PlayButton"));
   EXPECT_EQ(*player.Sent("NewPlay").value().Find("sid"), std::to_string(kSnow));
   EXPECT_FALSE(player.Shown("pfb_UnlockStagePanel"));

@@ -22,6 +22,7 @@ using platform::Services;
 struct NotingDevice final : platform::Device {
   std::string Language() const override { return "English"; }
   std::string Id() const override { return "machine"; }
+  std::vector<std::string> InstalledApps() const override { return {}; }
   bool Share(const std::string&, const std::string& text) override { return Note(text); }
   bool OpenPage(const std::string& url) override { return Note(url); }
   void CreateShortcut() override { Note("shortcut"); }

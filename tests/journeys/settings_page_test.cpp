@@ -1,5 +1,7 @@
+#include "game/home/settings/music_adjustment_panel.h"
 #include "game/home/settings/new_music_adjustment_panel.h"
 #include "game/home/settings/setting_manager.h"
+#include "game/localization/simple_localization.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/stage_types.h"
 #include "home_page.h"
@@ -50,6 +52,31 @@ TEST(SettingsPage, SubPagesOpenAndCloseWithThePage) {
   }
   EXPECT_FALSE(player.Shown("Information"));
   EXPECT_TRUE(player.ShowsText("Quicksand"));
+}
+
+TEST(SettingsPage, ALinkWithoutAnAddressSaysSo) {
+  HomePage player;
+  ASSERT_TRUE(player.Press("SettingsTab"));
+  for (const char* link : {"settings_store", "settings_community"}) {
+    player.Game().HideMessagePanel();
+    ASSERT_TRUE(player.Press(link));
+    EXPECT_TRUE(player.ShowsText(SimpleLocalization::GetText("page_not_set"))) << link;
+  }
+}
+
+TEST(SettingsPage, TheStepPanelKeepsTheDelayInRangeAndClosesWithThePage) {
+  HomePage player;
+  Object& root = kit::Screen(Object::Create("Steps"));
+  auto& panel = root.Add<MusicAdjustmentPanel>();
+  panel.delayText = kit::Label(root);
+  player.Frame();
+  for (int step = 0; step < 30; ++step) panel.OnClickAdjustmentBtn(-0.01f);
+  EXPECT_EQ(panel.delayText->GetText(), "-0.20s");
+  EXPECT_FLOAT_EQ(player.Game().MusicDelay(), -0.2f);
+  panel.OnClickResetBtn();
+  EXPECT_EQ(player.Game().MusicDelay(), 0);
+  player.Game().CloseSettingPanel();
+  EXPECT_FALSE(root.ActiveSelf());
 }
 
 TEST(SettingsPage, ADelayCalibratedToLateTapsMovesTheNextStage) {

@@ -107,6 +107,15 @@ TEST(DesktopDevice, NamesLanguagesAndQuotesTheShortcut) {
               HasSubstr("\nExec=\"/my games/\\\\$100%%/orvanta\"\n"));
 }
 
+TEST(DesktopDevice, KnowsApplicationsByTheirDesktopEntries) {
+  const support::TempFolder folder;
+  for (const char* name : {"org.example.Chat.desktop", "mimeinfo.cache"}) {
+    ASSERT_TRUE(WriteFile(folder / name, ""));
+  }
+  EXPECT_EQ(DesktopDevice("English", {folder / "missing", folder.Path()}).InstalledApps(),
+            std::vector<std::string>{"org.example.Chat"});
+}
+
 TEST(MusicFolder, ListsTheSongsBelowIt) {
   const support::TempFolder folder;
   for (const char* name : {"b.mp3", "Album/a.MP3", "cover.png", ".trash/c.mp3"}) {

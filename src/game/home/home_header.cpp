@@ -51,7 +51,7 @@ void BuildRecord(HomePanelStageButtonPool& home, kit::Node header) {
   // `HomePanelManager` holds this at its own height on the screen.
   home.Dotline = kit::Child(header, "Dotline");
   kit::Child(home.Dotline, "Dots").At(0, 18).Size(760, 280).Add<Drawing>(PaintDottedLines).color =
-      kit::kMuted.WithAlpha(0.45f);
+      kit::kText.WithAlpha(0.3f);
 
   auto record = kit::Child(header, "Record").At(0, kRecordY).Size(456);
   const BoxStyle halo{
@@ -108,9 +108,10 @@ Handle<Object> AddFestiveButton(kit::ButtonWidget button, float x) {
 }
 
 void BuildFestivalWidgets(HomePanelStageButtonPool& home, kit::Node header) {
-  auto snow = kit::Counter(header, kit::icon::kSnowflake).Named("SnowBar").Width(190);
+  auto snow = kit::Counter(header, kit::icon::kSnowflake).Named("SnowBar").Size(190, 88);
   snow.At(kSideX - 26, kFestiveBottom).Add<SnowBarButton>();
   home.SnowCount = snow.Label();
+  kit::Pressable(snow).OnClick(home, CrownRankButton::OnclickToRank);
 
   BoxStyle plate = kit::kWellStyle;
   plate.fill = kit::kInk.WithAlpha(0.92f);

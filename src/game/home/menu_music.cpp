@@ -23,7 +23,7 @@ void AnnouncePreview(int id, bool playing) {
 
 /// `id` if the stage table has it, else the stage that stands in.
 int KnownStage(int id) {
-  return Facade::Instance().stageConfig->HasStageID(id) ? id : MenuMusic::kFallbackStageID;
+  return Game().stageConfig->HasStageID(id) ? id : MenuMusic::kFallbackStageID;
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ void MenuMusic::ChangeBGMPlayState(int id, bool background) {
   if (tryListenerBGMID != -1) AnnouncePreview(tryListenerBGMID, false);
 
   id = KnownStage(id);
-  const Stage* stage = Facade::Instance().GetStageByID(id);
+  const Stage* stage = Game().GetStageByID(id);
   if (!stage || stage->clipName.empty()) {
     tryListenerBGMID = -1;
     return StopMenuSceneBGM();
@@ -55,7 +55,7 @@ void MenuMusic::StopPreview() {
 }
 
 void MenuMusic::PlayStageSong(int id, bool background) {
-  const Stage* stage = Facade::Instance().GetStageByID(id);
+  const Stage* stage = Game().GetStageByID(id);
   if (!stage) return;
   PlayMenuSceneBGM(GetClipByStageID(id, false), stage->StartListenTime, stage->EndListenTime,
                    background);
@@ -63,12 +63,11 @@ void MenuMusic::PlayStageSong(int id, bool background) {
 }
 
 void MenuMusic::FetchStageSong(int id, bool background) {
-  Facade& facade = Facade::Instance();
-  const Handle<Stage> stage = facade.GetStageByID(id);
+  const Handle<Stage> stage = Game().GetStageByID(id);
   StopMenuSceneBGM();
   stage->isLoading = true;
   stage->loadingProgress = 0;
-  facade.resourceManager->LoadClipResAsyn(
+  Game().resourceManager->LoadClipResAsyn(
       stage->clipName, [stage](float progress) { stage->loadingProgress = progress; },
       [=, this] {
         stage->isLoading = false;
@@ -92,36 +91,35 @@ void MenuMusic::OnSongFetched(int id, bool background) {
 void MenuMusic::OnSongFailed(int id, bool background) {
   Log::Info("下载失败");
   if (!InMenu()) return;
-  Facade& facade = Facade::Instance();
-  facade.ShowMessageIconToastPanel(
+  Game().ShowMessageIconToastPanel(
       SimpleLocalization::GetTextFixArabic(
           "Net-connection\u00A0failed,\u00A0please\u00A0try\u00A0later."),
-      facade.GetSprite("spr_no_network"), kFailureToastSeconds);
+      Game().GetSprite("spr_no_network"), kFailureToastSeconds);
   if (tryListenerBGMID == id && !background) ChangeBGMPlayState(GetLastMusicID(), true);
 }
 
 void MenuMusic::PlayLastMusic() {
-  Facade::Instance().playerData->SetLastMusicID(KnownStage(GetLastMusicID()));
+  Profile().SetLastMusicID(KnownStage(GetLastMusicID()));
   ChangeBGMPlayState(GetLastMusicID(), true);
 }
 
 void MenuMusic::PlayMenuSceneBGM(AudioClipRef clip, float startTime, float endTime,
                                  bool background) {
-  Facade& facade = Facade::Instance();
-  if (!InMenu() || !facade.backgroundAudioSource) return;
+  Facade& game = Game();
+  if (!InMenu() || !game.backgroundAudioSource) return;
   if (!clip) {
-    if (!facade.stageConfig->HasStageID(GetLastMusicID())) UpdateLastMusic(kFallbackStageID);
+    if (!game.stageConfig->HasStageID(GetLastMusicID())) UpdateLastMusic(kFallbackStageID);
     clip = GetLastPlayBGMClip();
   }
-  facade.backgroundAudioSource->Stop();
+  game.backgroundAudioSource->Stop();
   const ListenWindow window = clip ? FitListenWindow({startTime, endTime}, clip->Length())
                                    : ListenWindow{startTime, endTime};
-  facade._menuSceneClipStartTime = window.start;
-  facade._menuSceneClipEndTime = window.end;
+  game._menuSceneClipStartTime = window.start;
+  game._menuSceneClipEndTime = window.end;
   if (!clip) return;
 
-  facade.tryListenSource->Stop();
-  AudioSource& source = background ? *facade.backgroundAudioSource : *facade.tryListenSource;
+  game.tryListenSource->Stop();
+  AudioSource& source = background ? *game.backgroundAudioSource : *game.tryListenSource;
   source.SetVolume(0);
   source.SetClip(std::move(clip));
   source.SetPosition(window.start);
@@ -129,53 +127,49 @@ void MenuMusic::PlayMenuSceneBGM(AudioClipRef clip, float startTime, float endTi
 }
 
 void MenuMusic::PlayMenuSceneBGM() {
-  const auto source = Facade::Instance().backgroundAudioSource;
+  const auto source = Game().backgroundAudioSource;
   if (InMenu() && source && source->Clip() && !source->IsPlaying()) source->Play();
 }
 
 void MenuMusic::StopMenuSceneBGM() {
   if (!InMenu()) return;
-  Facade::Instance().backgroundAudioSource->Stop();
-  Facade::Instance().tryListenSource->Stop();
+  Game().backgroundAudioSource->Stop();
+  Game().tryListenSource->Stop();
 }
 
 void MenuMusic::UpdateLastMusic(int id) {
-  Facade& facade = Facade::Instance();
-  Stage* stage = id >= 0 ? facade.GetStageByID(id) : nullptr;
+  Stage* stage = id >= 0 ? Game().GetStageByID(id) : nullptr;
   if (!stage) return;
-  PlayerData& player = *facade.playerData;
+  PlayerData& player = Profile();
   if (player.GetStageUnlocked(id) == 1 || (player.VIP() == 1 && !StageManager::pkMode)) {
     player.SetLastMusicID(id);
-    facade.uiManager->UpdatelastMusic(*stage);
+    Panels().UpdatelastMusic(*stage);
   }
   player.SetNowBGColor(stage->StartColor);
 }
 
 void MenuMusic::SetBGMMute(bool mute) {
-  Facade& facade = Facade::Instance();
-  if (facade.stageManager && facade.stageManager->audioSource) {
-    facade.stageManager->audioSource->SetMute(mute);
+  Facade& game = Game();
+  if (game.stageManager && game.stageManager->audioSource) {
+    game.stageManager->audioSource->SetMute(mute);
   }
-  facade.backgroundAudioSource->SetMute(mute || !facade.BGM());
+  game.backgroundAudioSource->SetMute(mute || !game.BGM());
 }
 
-void MenuMusic::SetTryListenBGMMute(bool mute) {
-  Facade::Instance().tryListenSource->SetMute(mute);
-}
+void MenuMusic::SetTryListenBGMMute(bool mute) { Game().tryListenSource->SetMute(mute); }
 
 AudioClipRef MenuMusic::GetClipByStageID(int id, bool diy) const {
-  const Facade& facade = Facade::Instance();
-  const Stage* stage = facade.GetStageByID(id);
-  return stage ? facade.resourceManager->GetClip(diy ? stage->path : stage->clipName, diy)
+  const Stage* stage = Game().GetStageByID(id);
+  return stage ? Game().resourceManager->GetClip(diy ? stage->path : stage->clipName, diy)
                : nullptr;
 }
 
 std::string MenuMusic::GetClipAssetNameByID(int id) const {
-  const Stage* stage = Facade::Instance().GetStageByID(id);
+  const Stage* stage = Game().GetStageByID(id);
   return stage ? stage->clipName : "";
 }
 
-int MenuMusic::GetLastMusicID() const { return Facade::Instance().playerData->LastMusicID(); }
+int MenuMusic::GetLastMusicID() const { return Profile().LastMusicID(); }
 
 AudioClipRef MenuMusic::GetLastPlayBGMClip() const {
   return GetClipByStageID(GetLastMusicID(), false);

@@ -20,17 +20,17 @@ StageMenuPanel& Menu() { return *Panels().stageMenuPanel; }
 }  // namespace
 
 void MenuPages::ShowHomePanel() {
-  Facade& facade = Facade::Instance();
+  Facade& game = Game();
   Menu().ToHomeTap();
-  facade.TryUnlockStageWithSnow();
-  if (facade.ISFest_Open() && facade.playerData->MainToppop() == 0) facade.ShowtoppopPanel();
+  game.TryUnlockStageWithSnow();
+  if (game.ISFest_Open() && Profile().MainToppop() == 0) game.ShowtoppopPanel();
   ClosePKPanel();
   CloseStorePanel();
   CloseSettingPanel();
 
   HomePanelStageButtonPool& home = *Menu().newHomePanel;
   home.Owner().SetActive(true);
-  home.SnowCount->SetText(std::to_string(facade.playerData->SnowFlower()));
+  home.SnowCount->SetText(std::to_string(Profile().SnowFlower()));
   home.ShowUpdate();
   OpenHomePartcilSysytem();
 }
@@ -45,7 +45,7 @@ void MenuPages::ToTop() {
 void MenuPages::ShowStorePanel() {
   CloseHomePanel();
   CloseHomePartcilSysytem();
-  Facade::Instance().TryUnlockSkin();
+  Game().TryUnlockSkin();
   Menu().Owner().SetActive(true);
   Menu().storePanel->Owner().SetActive(true);
   ShowPlayerItemPanel();
@@ -76,8 +76,7 @@ void MenuPages::ShowFestRankPanel() {
 }
 
 void MenuPages::OpenHomePartcilSysytem() {
-  const Facade& facade = Facade::Instance();
-  if (facade.uiManager && facade.gameState == Facade::GameState::Menu) {
+  if (Game().uiManager && InMenu()) {
     Panels().StarsRain->SetActive(true);
   }
 }
@@ -85,10 +84,10 @@ void MenuPages::OpenHomePartcilSysytem() {
 void MenuPages::CloseHomePartcilSysytem() { Panels().StarsRain->SetActive(false); }
 
 void MenuPages::ShowPlayerItemPanel() {
-  if (Facade::Instance().gameState == Facade::GameState::Play) {
-    Panels().ShowPlayerItemPanelAndHideCrownItem();
-  } else {
+  if (InMenu()) {
     Panels().ShowPlayerItemPanelAndHideReviveItem();
+  } else {
+    Panels().ShowPlayerItemPanelAndHideCrownItem();
   }
 }
 
@@ -99,7 +98,7 @@ void MenuPages::ShowBuyRevivePanel() { Panels().ShowBuyRevivePanel(); }
 void MenuPages::CloseBuyItemPanel() { Panels().CloseBuyItemPanel(); }
 
 void MenuPages::RemovePurchaseSuccessListerer(const Tracked& owner) {
-  Facade::Instance().purchaseSuccessEvents.Remove(owner);
+  Game().purchaseSuccessEvents.Remove(owner);
 }
 
 }  // namespace game

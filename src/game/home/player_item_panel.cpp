@@ -1,7 +1,7 @@
 #include "game/home/player_item_panel.h"
 
-#include "game/core/facade.h"
 #include "game/core/queue/mono_timer.h"
+#include "game/core/shortcuts.h"
 #include "game/data/app_const.h"
 #include "game/data/player_data.h"
 
@@ -112,11 +112,11 @@ void PlayerItemPanel::ShowAt(int order) {
 }
 
 void PlayerItemPanel::ActiveEnergyUnlimitedIcon() {
-  const Facade& facade = Facade::Instance();
-  if (facade.HeartIsExpiration()) return;
-  const bool timed = !facade.IsVIP();
+  const Facade& game = Game();
+  if (game.HeartIsExpiration()) return;
+  const bool timed = !game.IsVIP();
   if (timed) {
-    PlayUntil(*energyMonoTimer, facade.ExpirationTime4Heart);
+    PlayUntil(*energyMonoTimer, game.ExpirationTime4Heart);
   } else {
     energyMonoTimer->Stop();
   }
@@ -125,14 +125,13 @@ void PlayerItemPanel::ActiveEnergyUnlimitedIcon() {
 }
 
 void PlayerItemPanel::ActiveReviveUnlimitedIcon() {
-  const Facade& facade = Facade::Instance();
-  const bool unlimited = !facade.ReviveIsExpiration();
-  if (unlimited) PlayUntil(*reviveMonoTimer, facade.ExpirationTime4Revive);
+  const bool unlimited = !Game().ReviveIsExpiration();
+  if (unlimited) PlayUntil(*reviveMonoTimer, Game().ExpirationTime4Revive);
   ShowReviveUnlimited(unlimited);
 }
 
 void PlayerItemPanel::ShowTimeCount4Energy(const std::string& time) {
-  if (Facade::Instance().IsVIP()) return;
+  if (Game().IsVIP()) return;
   if (!timeCount4EnergyCanvas->ActiveSelf()) ShowEnergyCountdown(true);
   timeCount4EnergyText->SetText(time);
 }
@@ -140,7 +139,7 @@ void PlayerItemPanel::ShowTimeCount4Energy(const std::string& time) {
 void PlayerItemPanel::HideTimeCount4Energy() {
   if (!timeCount4EnergyCanvas->ActiveSelf() && !energyUnlimitedIcon->ActiveSelf()) return;
   VIPEnergyRestart();
-  energyText->SetText(std::to_string(Facade::Instance().playerData->Energy()));
+  energyText->SetText(std::to_string(Profile().Energy()));
 }
 
 bool PlayerItemPanel::CloseTimeCount4Energy() {

@@ -1,4 +1,4 @@
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/home/player_item_panel.h"
 
 namespace game {
@@ -24,7 +24,7 @@ Slot AddSlot(kit::Node list, std::string name, std::string_view icon) {
 
 /// Makes the slot the way to a buy panel, and gives its plus mark.
 Handle<Object> AddPlus(PlayerItemPanel& bar, const Slot& slot, void (MenuPages::*open)()) {
-  kit::Pressable(slot.root).OnClick(bar, [open] { (Facade::Instance().*open)(); });
+  kit::Pressable(slot.root).OnClick(bar, [open] { (Game().*open)(); });
   auto mark = kit::Child(slot.root, "Plus").At(0, 0);
   auto disc = kit::Panel(mark, {.fill = kit::kMint, .radius = kit::kRound}).Size(40).At(5, 0);
   kit::Icon(disc, kit::icon::kPlus, 24, kit::kOnMint);

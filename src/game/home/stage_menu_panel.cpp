@@ -4,7 +4,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/data/player_data.h"
 #include "game/data/stage_color_config.h"
 #include "game/data/stage_config.h"
@@ -14,9 +14,9 @@
 #include "game/home/list/home_panel_stage_button_pool.h"
 #include "game/home/list/music_list_panel.h"
 #include "game/home/scroll/top_tip_helper.h"
-#include "game/localization/simple_localization.h"
 #include "game/modes/pk/pk_panel.h"
 #include "game/services/push_event_button.h"
+#include "game/services/toast.h"
 #include "game/stage/stage_manager.h"
 
 namespace game {
@@ -59,12 +59,12 @@ void ReportPageWithAd(const char* event, const char* adButton) {
 }  // namespace
 
 void StageMenuPanel::InitHomePanel(PlayerData& playerData, StageConfig& config) {
-  Facade& facade = Facade::Instance();
+  Facade& game = Game();
   stageConfig = &config;
   newHomePanel = InstantiateKept("pfb_NewHomePanel").Get<HomePanelStageButtonPool>();
   Object& moreSongs = Instantiate("MoreSongs", &newHomePanel->contentNode->Owner());
   newHomePanel->childMusicListPanel->allPageMoreSong = moreSongs;
-  if (facade.ISNew_Unlock()) {
+  if (game.ISNew_Unlock()) {
     newHomePanel->Init_NewUnlock(config, moreSongs);
   } else {
     newHomePanel->Init(config, moreSongs);
@@ -79,15 +79,15 @@ void StageMenuPanel::InitHomePanel(PlayerData& playerData, StageConfig& config) 
   });
 
   for (const auto& record : {newHomePanel->CD, newHomePanel->Fest_CD}) {
-    record->onClick.Add(*this, [] { Facade::Instance().OnClickTopPlayBtn(); });
+    record->onClick.Add(*this, [] { Game().OnClickTopPlayBtn(); });
   }
-  newHomePanel->ShowFestivalLook(facade.ISFest_Open());
+  newHomePanel->ShowFestivalLook(game.ISFest_Open());
 
   if (!config.HasStageID(playerData.LastMusicID())) {
     playerData.SetLastMusicID(MenuMusic::kFallbackStageID);
   }
   Stage* last = config.Item(playerData.LastMusicID());
-  if (last && facade.ClipType == ClipType::Game) UpdateLastMusic(*last);
+  if (last && game.ClipType == ClipType::Game) UpdateLastMusic(*last);
 
   missionManager = Owner().Find("MissionsPanel")->Get<MissionManager>();
   missionManager->Init(playerData);
@@ -109,26 +109,26 @@ Handle<PKPanel> StageMenuPanel::GetPKPanel() {
 }
 
 void StageMenuPanel::OnStart() {
-  if (Facade::Instance().showSettingRed4UpdateHint) settingDot->SetActive(true);
+  if (Game().showSettingRed4UpdateHint) settingDot->SetActive(true);
   EventHandler::RegisterEvent(EventConst::NewVersion, *this,
                               [this](const NewVersionData&) { settingDot->SetActive(true); });
-  StoretabRed->SetActive(Facade::Instance().playerData->StoreTabRed() == 1);
+  StoretabRed->SetActive(Profile().StoreTabRed() == 1);
   ToHomeTap();
 }
 
 void StageMenuPanel::OnEnable() {
-  if (openAction) (Facade::Instance().*openAction)();
+  if (openAction) (Game().*openAction)();
   if (loadStageImageID != -1) ShowAwaitedCover();
 }
 
 void StageMenuPanel::OnDisable() {
-  if (closeAction) (Facade::Instance().*closeAction)();
+  if (closeAction) (Game().*closeAction)();
 }
 
 void StageMenuPanel::OnHomeTab(bool on) {
   if (!on) return LeaveHome();
   UpdateTabInsCount();
-  Facade::Instance().ShowHomePanel();
+  Game().ShowHomePanel();
   ReportPageWithAd("Show_201", "home_diamond");
 }
 
@@ -139,7 +139,7 @@ void StageMenuPanel::OnPKTab(bool on) {
 
 void StageMenuPanel::OnStoreTab(bool on) {
   if (!OpenPage(Tab::Store, on, &Facade::ShowStorePanel, &Facade::CloseStorePanel)) return;
-  Facade::Instance().playerData->SetStoreTabRed(0);
+  Profile().SetStoreTabRed(0);
   ReportPageWithAd("Show_202", "skin_diamond");
 }
 
@@ -157,24 +157,24 @@ void StageMenuPanel::OnMissionsTab(bool on) {
 }
 
 bool StageMenuPanel::OpenPage(Tab tab, bool on, PageAction open, PageAction close) {
-  Facade& facade = Facade::Instance();
+  Facade& game = Game();
   Mark(tab, on);
   if (!on) {
-    (facade.*close)();
+    (game.*close)();
     return false;
   }
   UpdateTabInsCount();
-  (facade.*open)();
+  (game.*open)();
   LeaveHome();
   openAction = open;
   closeAction = close;
-  if (facade.ISFest_Open() && TopTipHelper::instance) TopTipHelper::instance->OnorOff(true);
+  if (game.ISFest_Open() && TopTipHelper::instance) TopTipHelper::instance->OnorOff(true);
   return true;
 }
 
 void StageMenuPanel::LeaveHome() {
   Mark(Tab::Home, false);
-  Facade::Instance().CloseHomePanel();
+  Game().CloseHomePanel();
 }
 
 void StageMenuPanel::ToHomeTap() {
@@ -194,8 +194,7 @@ void StageMenuPanel::Mark(Tab tab, bool selected) {
   RectTransform::Of(plate).SetSize(selected ? Vec2(165, 187) : Vec2(140, 155));
   RectTransform::Of(icon).SetSize(Vec2(selected ? 200 : 188));
   plate.Get<Image>()->SetEnabled(selected);
-  icon.Get<Image>()->sprite =
-      Facade::Instance().GetSprite(selected ? look.selected : look.unselected);
+  icon.Get<Image>()->sprite = Game().GetSprite(selected ? look.selected : look.unselected);
 }
 
 void StageMenuPanel::ChanggeTabColorFollowSceneColor(int Colorid) {
@@ -204,9 +203,9 @@ void StageMenuPanel::ChanggeTabColorFollowSceneColor(int Colorid) {
 }
 
 void StageMenuPanel::UpdateTabInsCount() {
-  Facade& facade = Facade::Instance();
-  PlayerData& player = *facade.playerData;
-  if (!facade.CanPlayInsAd() || facade.IsVIP() || facade.IsNewUser()) return;
+  Facade& game = Game();
+  PlayerData& player = Profile();
+  if (!game.CanPlayInsAd() || game.IsVIP() || game.IsNewUser()) return;
   if (player.TabInsCount() == kInterstitialShown) return;
   player.SetTabInsCount(player.TabInsCount() + 1);
   if (player.TabInsCount() < kTabsPerInterstitial) return;
@@ -217,7 +216,7 @@ void StageMenuPanel::UpdateTabInsCount() {
   if (!AdsManager::Instance().IsInterstitialReady(AdsConst::tabIns)) {
     return PushEventButton::PushEvent(PushEventType::ADInsert_call_fail, placement);
   }
-  facade.DisableBlockUIRaycastPanel();
+  game.DisableBlockUIRaycastPanel();
   PushEventButton::PushEvent(PushEventType::ADInsert_call, placement);
   player.SetTabInsCount(kInterstitialShown);
   EventHandler::ExecuteEvent(EventConst::ShowInsAD, AdsConst::tabIns);
@@ -236,7 +235,7 @@ void StageMenuPanel::ShowAwaitedCover() {
   if (cover) {
     loadStageImageID = -1;
   } else {
-    Facade::Instance().TryLoadStageImage(loadStageImageID);
+    Game().TryLoadStageImage(loadStageImageID);
   }
 }
 
@@ -259,7 +258,7 @@ void StageMenuPanel::OnSubscription() {
     const UnlockType kind = stage->unlockType;
     if (kind == UnlockType::VIP) {
       stage->unlocked = true;
-      Facade::Instance().playerData->SetStageUnlocked(id, 1);
+      Profile().SetStageUnlocked(id, 1);
       newHomePanel->UnlockVIPStage(id);
     } else if (!stage->unlocked && (kind == UnlockType::Buy || kind == UnlockType::AD)) {
       // Nothing is recorded, so these lock again when VIP ends.
@@ -269,8 +268,8 @@ void StageMenuPanel::OnSubscription() {
 }
 
 void StageMenuPanel::OnCancelSubscription() {
-  Facade& facade = Facade::Instance();
-  PlayerData& player = *facade.playerData;
+  Facade& game = Game();
+  PlayerData& player = Profile();
   for (const auto& [id, stage] : stageConfig->stagedic) {
     const bool owned = player.GetStageUnlocked(id) == 1;
     if (stage->unlockType == UnlockType::VIP) {
@@ -286,30 +285,29 @@ void StageMenuPanel::OnCancelSubscription() {
     }
   }
   if (player.GetStageUnlocked(player.LastMusicID()) != 1) {
-    facade.UpdateLastMusic(MenuMusic::kFallbackStageID);
-    facade.ChangeBGMPlayState(MenuMusic::kFallbackStageID, true);
+    game.UpdateLastMusic(MenuMusic::kFallbackStageID);
+    game.ChangeBGMPlayState(MenuMusic::kFallbackStageID, true);
   }
-  facade.CancelVIPUIRefresh();
+  game.CancelVIPUIRefresh();
 }
 
 void StageMenuPanel::Update() {
   if (!Ui::BackFree()) return;
   if (finalClikTime && Time::Now() - *finalClikTime < kQuitPressSeconds) return Quit();
   finalClikTime = Time::Now();
-  Facade::Instance().ShowMessagePanel(SimpleLocalization::GetTextFixArabic("Double click to quit"),
-                                      false, true, 3);
+  ShowToast(3, "Double click to quit");
 }
 
 void StageMenuPanel::Quit() {
-  Facade& facade = Facade::Instance();
+  Facade& game = Game();
   Log::Info("Quit");
-  facade.UpdateFinalLoginTime();
-  facade.CallPushEnergyLogic();
-  if (facade.ISFest_Open()) {
-    facade.ChristmasRewardPush1();
-    facade.ChristmasRewardPush2();
+  game.UpdateFinalLoginTime();
+  game.CallPushEnergyLogic();
+  if (game.ISFest_Open()) {
+    game.ChristmasRewardPush1();
+    game.ChristmasRewardPush2();
   } else {
-    facade.DailyRewardPush();
+    game.DailyRewardPush();
   }
   Loop::Quit();
 }

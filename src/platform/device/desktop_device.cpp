@@ -66,6 +66,18 @@ std::string DesktopDevice::Id() const {
   return machine ? fmt::format("{:016x}", std::hash<std::string>()("orvanta" + *machine)) : "";
 }
 
+std::vector<std::string> DesktopDevice::InstalledApps() const {
+  std::vector<std::string> ids;
+  for (const Path& folder : applicationFolders_) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error); !error && entry != end(entry);
+         entry.increment(error)) {
+      if (entry->path().extension() == ".desktop") ids.push_back(entry->path().stem().string());
+    }
+  }
+  return ids;
+}
+
 bool DesktopDevice::Share(const std::string& /*title*/, const std::string& text) {
   return Desktop::SetClipboard(text);
 }
@@ -75,9 +87,9 @@ bool DesktopDevice::OpenPage(const std::string& url) {
 }
 
 void DesktopDevice::CreateShortcut() {
-  if (applicationsFolder_.empty()) return;
+  if (applicationFolders_.empty()) return;
   const std::string entry = DesktopEntry(ProgramFolder() / "orvanta", AppIcon());
-  if (const Result<> written = WriteFile(applicationsFolder_ / "orvanta.desktop", entry);
+  if (const Result<> written = WriteFile(applicationFolders_.front() / "orvanta.desktop", entry);
       !written) {
     Log::Warning("No shortcut was made: {}", written.Reason());
   }

@@ -20,12 +20,14 @@ std::string DesktopEntry(const engine::Path& program, const engine::Path& icon);
 /// The desktop: the clipboard shares, the browser opens pages and a gamepad vibrates.
 class DesktopDevice final : public Device {
  public:
-  /// With an empty `applicationsFolder` no shortcut is made.
-  DesktopDevice(std::string language, engine::Path applicationsFolder)
-      : language_(std::move(language)), applicationsFolder_(std::move(applicationsFolder)) {}
+  /// The folders of desktop entries, the user's own first. With none, no shortcut is made.
+  DesktopDevice(std::string language, std::vector<engine::Path> applicationFolders)
+      : language_(std::move(language)), applicationFolders_(std::move(applicationFolders)) {}
 
   std::string Language() const override { return language_; }
   std::string Id() const override;
+  /// An id is the name of a desktop entry, without ".desktop".
+  std::vector<std::string> InstalledApps() const override;
   bool Share(const std::string& title, const std::string& text) override;
   bool OpenPage(const std::string& url) override;
   void CreateShortcut() override;
@@ -33,7 +35,7 @@ class DesktopDevice final : public Device {
 
  private:
   std::string language_;
-  engine::Path applicationsFolder_;
+  std::vector<engine::Path> applicationFolders_;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -14,6 +15,8 @@ class Device {
   virtual std::string Language() const = 0;
   /// Tells this machine from others, and says nothing about its user.
   virtual std::string Id() const = 0;
+  /// The ids of the installed applications.
+  virtual std::vector<std::string> InstalledApps() const = 0;
 
   /// Hands a text to the player, to pass on. False when that could not be done.
   virtual bool Share(const std::string& title, const std::string& text) = 0;

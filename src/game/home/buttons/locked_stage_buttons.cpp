@@ -2,7 +2,7 @@
 
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
 #include "game/data/player_data.h"
 #include "game/economy/unlock/unlock_with_ad_tips_panel.h"
@@ -24,19 +24,17 @@ void LockedStageButton::InitUI(StageElement& newStage, Object& parent, Vec2 pos,
 }
 
 void LockedStageButton::UnlockByAd(const Stage& stage) {
-  Facade& facade = Facade::Instance();
-  facade.unlockWithADTargetStageID = stage.id;
-  facade.unlockStageWithADInGameOverPanel = false;
+  Game().unlockWithADTargetStageID = stage.id;
+  Game().unlockStageWithADInGameOverPanel = false;
   EventHandler::ExecuteEvent(EventConst::ShowRewardAD, "unlock_stage", AdButton::AD_UNLOCK_STAGE,
                              std::to_string(stage.id));
 }
 
 void LockedStageButton::Buy(const Stage& stage) const {
-  Facade& facade = Facade::Instance();
-  if (facade.playerData->Diamond() < stage.unlockDiamondNum) {
-    facade.uiManager->GetUnlockWithADTipsPanel()->Show(stage.id, false);
+  if (Profile().Diamond() < stage.unlockDiamondNum) {
+    Panels().GetUnlockWithADTipsPanel()->Show(stage.id, false);
   } else {
-    facade.TryBuyStageWithDiamond(stage.id, rec);
+    Game().TryBuyStageWithDiamond(stage.id, rec);
   }
 }
 
@@ -44,8 +42,7 @@ void StageButtonUnlockByCrownUI::OnSpawn() {
   LockedStageButton::OnSpawn();
   unlockNeedCrownText->onLanguageChangeAction =
       std::bind_front(&StageButtonUnlockByCrownUI::GetUnlockHintText, this);
-  OnBoundClick(*tryButton,
-               [](const Stage& stage) { Facade::Instance().PlayStageByAd(stage.id, true); });
+  OnBoundClick(*tryButton, [](const Stage& stage) { Game().PlayStageByAd(stage.id, true); });
 }
 
 void StageButtonUnlockByCrownUI::InitUI(StageElement& newStage, Object& parent, Vec2 pos,
@@ -82,7 +79,7 @@ void StageButtonUnlockByAD::OnSpawn() {
 void StageButtonUnlockByVIPUI::OnSpawn() {
   LockedStageButton::OnSpawn();
   OnBoundClick(*subscriptionButton, [](const Stage& stage) {
-    Facade::Instance().ShowVipPanel(false, kVipOfferFromLock, fmt::format("m_{}", stage.id));
+    Game().ShowVipPanel(false, kVipOfferFromLock, fmt::format("m_{}", stage.id));
   });
 }
 
@@ -90,10 +87,10 @@ void StageButtonUnlockBySnow::OnSpawn() {
   LockedStageButton::OnSpawn();
   adButton->Owner().SetActive(false);
   buyButton->Owner().SetActive(false);
-  LocalizationTextV2::Bind(*Trytext, Facade::Instance().ISFest_Open() ? "Try" : "Free");
+  LocalizationTextV2::Bind(*Trytext, Game().ISFest_Open() ? "Try" : "Free");
   OnBoundClick(*unlockWithADButton, [](const Stage& stage) {
-    if (!Facade::Instance().ISFest_Open()) return UnlockByAd(stage);
-    Facade::Instance().PlayStageByAd(stage.id, true);
+    if (!Game().ISFest_Open()) return UnlockByAd(stage);
+    Game().PlayStageByAd(stage.id, true);
     PushEventButton::PushEvent(fmt::format("xmas_click_try_{}", stage.id));
   });
   OnBoundClick(*adButton, UnlockByAd);
@@ -115,10 +112,8 @@ void StageButtonUnlockBySnow::Update() {
 }
 
 void StageButtonUnlockBySnow::FollowFestival() {
-  const Facade& facade = Facade::Instance();
-  if (!facade.ISFest_Open()) return UpdateFestUI();
-  snowcount->SetText(
-      fmt::format("{}/{}", facade.playerData->SnowFlower(), currentstage->UnlockSnowNum));
+  if (!Game().ISFest_Open()) return UpdateFestUI();
+  snowcount->SetText(fmt::format("{}/{}", Profile().SnowFlower(), currentstage->UnlockSnowNum));
 }
 
 void StageButtonUnlockBySnow::UpdateFestUI() {

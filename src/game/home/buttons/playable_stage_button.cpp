@@ -3,8 +3,8 @@
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
 #include "game/core/facade.h"
-#include "game/localization/simple_localization.h"
 #include "game/services/push_event_button.h"
+#include "game/services/toast.h"
 
 namespace game {
 
@@ -28,9 +28,7 @@ void PlayableStageButton::ToggleCollect(Stage& stage) {
   const Source source = SourceOf(stage);
   PushEventButton::PushEvent(stage.collect ? PushEventType::Collect : PushEventType::CollectCancel,
                              {{"sid", std::to_string(source.stageID)}, {"p", source.page}});
-  Facade::Instance().ShowMessagePanel(
-      SimpleLocalization::GetTextFixArabic(stage.collect ? "add_success" : "add_cancel"), false,
-      true, 3);
+  ShowToast(3, stage.collect ? "add_success" : "add_cancel");
   if (stage.collect) kit::Punch(collectImage->Owner(), 0.4f);
   EventHandler::ExecuteEvent(EventConst::ChangeCollectState, stage.id, stage.collect);
 }

@@ -2,8 +2,8 @@
 
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
-#include "game/core/facade.h"
 #include "game/core/play_cost.h"
+#include "game/core/shortcuts.h"
 #include "game/services/push_event_button.h"
 
 namespace game {
@@ -29,18 +29,18 @@ PlayableStageButton::Source StageButtonDIY::SourceOf(const Stage&) const {
 }
 
 void StageButtonDIY::Play(Stage& stage) {
-  Facade& facade = Facade::Instance();
-  if (!facade.HeartIsExpiration()) return OnClickPlay(stage, 0);
-  if (SendToHeartShop(facade)) return;
-  SpendHeart(facade, [stage] { OnClickPlay(stage, 1); });
+  Facade& game = Game();
+  if (!game.HeartIsExpiration()) return OnClickPlay(stage, 0);
+  if (SendToHeartShop(game)) return;
+  SpendHeart(game, [stage] { OnClickPlay(stage, 1); });
 }
 
 void StageButtonDIY::OnClickPlay(const Stage& stage, int useHeart) {
-  Facade& facade = Facade::Instance();
-  facade.ClipType = ClipType::DIY;
-  facade.CurrentDIYClipName = stage.stageName;
-  facade.DIYChooseMapPanelshow(stage.id, "PLAY", false, false, true, useHeart, stage.difficulty);
-  facade.CLosePanelShowClipPanel();
+  Facade& game = Game();
+  game.ClipType = ClipType::DIY;
+  game.CurrentDIYClipName = stage.stageName;
+  game.DIYChooseMapPanelshow(stage.id, "PLAY", false, false, true, useHeart, stage.difficulty);
+  game.CLosePanelShowClipPanel();
   ReportPlay(kAnyDiyStage, kDiyPage, false);
 }
 

@@ -2,7 +2,7 @@
 
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/core/ui/auto_roll_text.h"
 #include "game/data/player_data.h"
 #include "game/localization/simple_localization.h"
@@ -20,16 +20,16 @@ constexpr int kThaiTitleStageID = 161;
 
 void StageButtonUI::InitStaticMember() {
   if (std::exchange(staticInited, true)) return;
-  const Facade& facade = Facade::Instance();
-  pauseSprite = facade.GetSprite("icon_home_player02");
-  playSprite = facade.GetSprite("icon_home_player");
-  gotCrownSprite = facade.GetSprite("icon_list_crown_hover");
-  normalCrownSprite = facade.GetSprite("icon_list_crown_normal");
-  gotCupSprite = facade.GetSprite("spr_jiangbei");
-  normalCupSprite = facade.GetSprite("spr_icon_jiangb");
-  collectSprite = facade.GetSprite("spr_icon_collect");
-  normalCollectSprite = facade.GetSprite("spr_icon_collect_normal");
-  defaultStageSprite = facade.GetStageSprite("spr_Stage_-1");
+  const Facade& game = Game();
+  pauseSprite = game.GetSprite("icon_home_player02");
+  playSprite = game.GetSprite("icon_home_player");
+  gotCrownSprite = game.GetSprite("icon_list_crown_hover");
+  normalCrownSprite = game.GetSprite("icon_list_crown_normal");
+  gotCupSprite = game.GetSprite("spr_jiangbei");
+  normalCupSprite = game.GetSprite("spr_icon_jiangb");
+  collectSprite = game.GetSprite("spr_icon_collect");
+  normalCollectSprite = game.GetSprite("spr_icon_collect_normal");
+  defaultStageSprite = game.GetStageSprite("spr_Stage_-1");
 }
 
 void StageButtonUI::OnSpawn() {
@@ -54,20 +54,20 @@ void StageButtonUI::OnBoundClick(Button& button, std::function<void(Stage&)> act
 
 void StageButtonUI::InitUI(StageElement& newStage, Object& parent, Vec2 pos,
                            const std::string& panel) {
-  Facade& facade = Facade::Instance();
+  Facade& game = Game();
   const Stage& stage = *newStage.stage;
   panelName = panel;
   myStageElement = newStage;
   newStage.stageButtonUI = this;
 
   musicImage->sprite = stage.stageimage ? stage.stageimage : defaultStageSprite;
-  if (!stage.stageimage) facade.TryLoadStageImage(stage.id);
+  if (!stage.stageimage) game.TryLoadStageImage(stage.id);
   ShowTitle(stage);
   // A DIY stage has no author, and its button has words of its own there.
   if (stage.unlockType != Stage::UnlockType::DIY) authorText->SetText(stage.author);
   ShowFestival(stage.festival);
-  ChangePlayStateUI(facade.NowTryListenerBGMID() == stage.id &&
-                    facade.GetClipByStageID(stage.id, false));
+  ChangePlayStateUI(game.NowTryListenerBGMID() == stage.id &&
+                    game.GetClipByStageID(stage.id, false));
   musicImage->Owner().SetLocalAngle(0);
 
   if (Owner().Parent() != &parent) Owner().SetParent(&parent, false);
@@ -108,18 +108,17 @@ void StageButtonUI::Update() {
   if (!_inited() || !tryListenButton) return;
   if (playing) musicImage->Owner().Rotate(Time::Delta() * rotateSpeed);
   const Stage& stage = BoundStage();
-  const bool loading = stage.isLoading && stage.id == Facade::Instance().NowTryListenerBGMID();
+  const bool loading = stage.isLoading && stage.id == Game().NowTryListenerBGMID();
   if (loading) loadingImage->fillAmount = 1 - stage.loadingProgress;
   if (loadingCanvas->Enabled() != loading) loadingCanvas->SetEnabled(loading);
 }
 
 void StageButtonUI::TryListen(int id) {
-  Facade& facade = Facade::Instance();
-  facade.ChangeBGMPlayState(id, false);
+  Game().ChangeBGMPlayState(id, false);
   PushEventButton::PushEvent(rec ? PushEventType::Rec_TL : PushEventType::TL,
                              {{"sid", std::to_string(id)},
-                              {"unlocked", std::to_string(facade.playerData->GetStageUnlocked(id))},
-                              {"local", facade.GetClipByStageID(id, false) ? "1" : "0"}});
+                              {"unlocked", std::to_string(Profile().GetStageUnlocked(id))},
+                              {"local", Game().GetClipByStageID(id, false) ? "1" : "0"}});
 }
 
 void ReportPlay(int stageID, const std::string& panelName, bool rec) {

@@ -2,7 +2,7 @@
 
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/services/push_event_button.h"
 
 namespace game {
@@ -28,12 +28,12 @@ void StageButtonUnlockedUI::OnSpawn() {
 void StageButtonUnlockedUI::InitUI(StageElement& newStage, Object& parent, Vec2 pos,
                                    const std::string& panel) {
   PlayableStageButton::InitUI(newStage, parent, pos, panel);
-  const Facade& facade = Facade::Instance();
+  const Facade& game = Game();
   const Stage& stage = BoundStage();
   rank->Owner().SetActive(HasLeaderboard(stage.id));
   ShowSerialNumber(*stageIDText, stage.Serialnumber);
-  UpdateProgressAndCrownUIAndCup(facade.GetProgress(stage.id), facade.GetCrown(stage.id),
-                                 facade.GetCup(stage.id));
+  UpdateProgressAndCrownUIAndCup(game.GetProgress(stage.id), game.GetCrown(stage.id),
+                                 game.GetCup(stage.id));
 }
 
 void StageButtonUnlockedUI::UpdateProgressAndCrownUIAndCup(int, int crown, int cup) {
@@ -58,7 +58,7 @@ void StageButtonUnlockedUI::UpdateProgressTextUI(int value) {
 void StageButtonUnlockedUI::Play(Stage& stage) {
   // Starting the stage may give this button to another row.
   const Source source = SourceOf(stage);
-  if (Facade::Instance().OnMenuSceneClickPlay(stage.id, true, "PLAY")) {
+  if (Game().OnMenuSceneClickPlay(stage.id, true, "PLAY")) {
     ReportPlay(source.stageID, source.page, rec);
   }
 }

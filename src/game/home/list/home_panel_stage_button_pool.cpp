@@ -1,6 +1,6 @@
 #include "game/home/list/home_panel_stage_button_pool.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/data/stage_config.h"
 #include "game/home/buttons/stage_button_ui.h"
 #include "game/home/list/data_update.h"
@@ -93,7 +93,7 @@ void HomePanelStageButtonPool::ShowUpdate() {
 
 void HomePanelStageButtonPool::SetPos() {
   if (FestButtons.empty()) return;
-  const bool festival = Facade::Instance().ISFest_Open();
+  const bool festival = Game().ISFest_Open();
   const std::vector<Vec2>& places = festival ? FestPoss : NoFestposs;
   for (size_t i = 0; i < std::min(places.size(), FestButtons.size()); ++i) {
     RectTransform::Of(*FestButtons[i]).SetAnchoredPosition(places[i]);
@@ -108,7 +108,7 @@ void HomePanelStageButtonPool::ShowFestivalLook(bool festival) {
   for (Object* object : {&CD->Owner(), CD_Air.Get(), Dotline.Get()}) object->SetActive(!festival);
 }
 
-void HomePanelStageButtonPool::ShowTips() { Facade::Instance().ShowFestTippanel(); }
+void HomePanelStageButtonPool::ShowTips() { Game().ShowFestTippanel(); }
 
 void HomePanelStageButtonPool::DelayCallOnScrollRectValueChange() {
   StartTask(TaskDelayCallOnScrollRectValueChange());

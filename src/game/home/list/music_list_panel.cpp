@@ -2,7 +2,7 @@
 
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
 #include "game/data/stage_config.h"
 #include "game/home/buttons/stage_button_ui.h"
@@ -15,7 +15,7 @@
 namespace game {
 namespace {
 
-StageMenuPanel& Menu() { return *Facade::Instance().uiManager->stageMenuPanel; }
+StageMenuPanel& Menu() { return *Panels().stageMenuPanel; }
 
 void AddRow(StageRows& list, Stage* stage) {
   if (stage) list.push_back(std::make_unique<StageElement>(*stage));
@@ -166,7 +166,7 @@ void MusicListPanel::ChangeTab(bool on, StageRows& list, Text& label, std::strin
   sr->StopMovement();
   panelName = std::move(code);
   PushEventButton::PushEvent("Show_209_" + panelName);
-  Facade::Instance().PlaySound(changeClip);
+  Game().PlaySound(changeClip);
 
   ResetStageElement(*selected);
   selected = &list;

@@ -1,13 +1,13 @@
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
 #include "game/data/stage_config.h"
 #include "game/home/buttons/stage_button_ui.h"
 #include "game/home/list/home_panel_stage_button_pool.h"
 #include "game/home/list/music_list_panel.h"
 #include "game/home/stage_menu_panel.h"
-#include "game/localization/simple_localization.h"
+#include "game/services/toast.h"
 
 namespace game {
 namespace {
@@ -34,8 +34,8 @@ void MusicListPanel::SwapButtons(int id) {
     Bind(*row);
   }
   const StageElement* hot = homePanel->HotRow();
-  if (hot && hot->id() == id && homePanel->BindHotButton(panelName))
-    ShowHotRow(selected == allList);
+  if (!hot || hot->id() != id) return;
+  if (homePanel->BindHotButton(panelName)) ShowHotRow(selected == allList);
 }
 
 void MusicListPanel::EditList(StageRows& list, const std::function<void()>& edit) {
@@ -55,7 +55,7 @@ void MusicListPanel::OnAddDIYStage(int id, const std::string& stageName, int dia
   EditList(diyStageList,
            [&] { diyStageList.push_back(std::make_unique<StageElement>(*stageConfig->Item(id))); });
   autoChange2MySong = true;
-  Facade::Instance().uiManager->stageMenuPanel->musicListRed->SetActive(true);
+  Panels().stageMenuPanel->musicListRed->SetActive(true);
 }
 
 void MusicListPanel::OnDelectDIYStage(int id) {
@@ -64,8 +64,7 @@ void MusicListPanel::OnDelectDIYStage(int id) {
     EditList(*list, [&] { RemoveRow(*list, id); });
   }
   stageConfig->DeletDIYStage(id);
-  Facade::Instance().ShowMessagePanel(SimpleLocalization::GetTextFixArabic("remove_song"), false,
-                                      true, 3);
+  ShowToast(3, "remove_song");
 }
 
 void MusicListPanel::OnChangeCollectState(int id, bool collect) {

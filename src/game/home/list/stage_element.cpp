@@ -9,17 +9,18 @@ namespace game {
 
 StageElement::StageElement(Stage& stage) : stage(stage) {
   EventHandler::RegisterEvent(EventConst::OnTryListenerStateChanage, *this,
-                              [this](int stageID, bool playing) {
-                                if (stageButtonUI && stageID == id())
-                                  stageButtonUI->ChangePlayStateUI(playing);
-                              });
+                              &StageElement::OnPreview);
   EventHandler::RegisterEvent(EventConst::UpdateProgressAndCrownAndCup, *this,
-                              [this](int stageID, int progress, int crown, int cup) {
-                                auto* button =
-                                    dynamic_cast<StageButtonUnlockedUI*>(stageButtonUI.Get());
-                                if (button && stageID == id())
-                                  button->UpdateProgressAndCrownUIAndCup(progress, crown, cup);
-                              });
+                              &StageElement::OnResult);
+}
+
+void StageElement::OnPreview(int stageID, bool playing) {
+  if (stageButtonUI && stageID == id()) stageButtonUI->ChangePlayStateUI(playing);
+}
+
+void StageElement::OnResult(int stageID, int progress, int crown, int cup) {
+  auto* button = dynamic_cast<StageButtonUnlockedUI*>(stageButtonUI.Get());
+  if (button && stageID == id()) button->UpdateProgressAndCrownUIAndCup(progress, crown, cup);
 }
 
 void StageElement::PlaceAt(float newTop) {

@@ -23,6 +23,10 @@ class StageElement final : public Tracked {
   int id() const { return stage->id; }
   bool inited() const { return static_cast<bool>(stageButtonUI); }
   void PlaceAt(float newTop);
+
+ private:
+  void OnPreview(int stageID, bool playing);
+  void OnResult(int stageID, int progress, int crown, int cup);
 };
 
 using StageRows = std::vector<std::unique_ptr<StageElement>>;

@@ -1,6 +1,6 @@
 #include "game/home/list/stage_group_ui.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/data/player_data.h"
 #include "game/home/list/stage_element.h"
 #include "game/localization/localization_text_v2.h"
@@ -57,7 +57,7 @@ std::string StageGroupUI::GetRequiredString(const std::string& x) const {
 }
 
 float StageGroupUI::ChanggeValue() {
-  const std::string& chosen = Facade::Instance().playerData->Language();
+  const std::string& chosen = Profile().Language();
   const auto language =
       ParseLanguage(chosen.empty() ? platform::Services::Current().device->Language() : chosen);
   using enum SystemLanguage;

@@ -1,12 +1,12 @@
 #include "game/home/scroll/list_followers.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/home/scroll/top_tip_helper.h"
 
 namespace game {
 
 void DotlineControl::OnScroll(Vec2 normalized) {
-  const bool festival = Facade::Instance().ISFest_Open();
+  const bool festival = Game().ISFest_Open();
   const bool scrolled = stageButtonParentNode->AnchoredPosition().y >= hideAndShowValue;
   if (show ? scrolled : !scrolled && !festival) {
     show = !show;

@@ -1,6 +1,6 @@
 #include "game/home/scroll/top_tip_helper.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 
 namespace game {
 
@@ -9,8 +9,8 @@ void TopTipHelper::OnCreate() {
   OnorOff(false);
 }
 
-void TopTipHelper::OnStart() { OnorOff(Facade::Instance().ISFest_Open()); }
+void TopTipHelper::OnStart() { OnorOff(Game().ISFest_Open()); }
 
-void TopTipHelper::OnClick() { Facade::Instance().ToTop(); }
+void TopTipHelper::OnClick() { Game().ToTop(); }
 
 }  // namespace game

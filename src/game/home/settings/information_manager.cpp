@@ -1,6 +1,6 @@
 #include "game/home/settings/information_manager.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/home/settings/setting_manager.h"
 #include "platform/services.h"
 
@@ -8,11 +8,10 @@ namespace game {
 namespace {
 
 void OpenDocument(std::string platform::Addresses::* page, SettingManager::Window builtIn) {
-  Facade& facade = Facade::Instance();
   if ((platform::Services::Current().addresses.*page).empty()) {
-    facade.settingManager->ShowPoPWindow(builtIn);
+    Game().settingManager->ShowPoPWindow(builtIn);
   } else {
-    facade.OpenPage(page);
+    Game().OpenPage(page);
   }
 }
 
@@ -54,7 +53,7 @@ void InformationManager::ChanggeLanguages(bool) {
   if (!pressed || !pressed->IsWithin(*Owner().Find("View"))) return;
   for (const auto& entry : toggles) {
     entry->Find("Button/Button")->Get<Image>()->sprite =
-        Facade::Instance().GetSprite(pressed->IsWithin(*entry) ? "icon_select" : "icon_normal");
+        Game().GetSprite(pressed->IsWithin(*entry) ? "icon_select" : "icon_normal");
   }
 }
 

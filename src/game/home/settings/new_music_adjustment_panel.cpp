@@ -25,7 +25,7 @@ void NewMusicAdjustmentPanel::Setup(std::function<float()> get, std::function<vo
   audioSource = Owner().Add<AudioSource>();
   audioSource->SetClip(clip);
   audioSource->SetLoop(true);
-  Log::Info("clipLen:{}", clipLen);
+  Log::Warning("clipLen:{}", clipLen);
   viewportSize = viewport->Size();
   AddDelay(0);
 }

@@ -10,20 +10,22 @@
 #include "game/home/stage_menu_panel.h"
 #include "game/localization/localization_text_v2.h"
 #include "game/services/vibration.h"
+#include "platform/device/device.h"
+#include "platform/services.h"
 
 namespace game {
 namespace {
 
-/// The remove-ads button and the gap after it.
+/// What the list loses along with its remove-ads button.
 constexpr float kRemoveAdsRoom = 180;
 
 void ShowSwitch(Image& image, bool on) {
-  image.sprite = Facade::Instance().GetSprite(on ? "icon_ON" : "icon_off");
+  image.sprite = Game().GetSprite(on ? "icon_ON" : "icon_off");
 }
 
 void ShowSoundRow(Image& toggle, Image& speaker, bool on) {
   ShowSwitch(toggle, on);
-  speaker.sprite = Facade::Instance().GetSprite(on ? "icon_set_se" : "icon_set_se02@2x");
+  speaker.sprite = Game().GetSprite(on ? "icon_set_se" : "icon_set_se02@2x");
 }
 
 /// The text that many first children below `object`, or null.
@@ -35,15 +37,14 @@ Text* TextBelow(const Object* object, int levels) {
 }  // namespace
 
 void SettingManager::OnStart() {
-  Facade& facade = Facade::Instance();
   buttons.back()->SetActive(false);
-  if (facade.newVersionFind) showVersionHint();
+  if (Game().newVersionFind) showVersionHint();
   EventHandler::RegisterEvent(EventConst::NewVersion, *this,
                               [this](const NewVersionData&) { showVersionHint(); });
   size = viewport->Size();
 
   CreateMusicAdjustmentPanel();
-  facade.onCloseSettingAction.Add(*this, [this] {
+  Game().onCloseSettingAction.Add(*this, [this] {
     musicAdjustmentPanel->Close();
     LanguagesPanel->SetActive(false);
     informationPanel->SetActive(false);
@@ -56,7 +57,7 @@ void SettingManager::OnStart() {
 }
 
 void SettingManager::Update() {
-  if (!Facade::Instance().RemovePopAds()) return;
+  if (!Game().RemovePopAds()) return;
   buttons[kRemoveAdsButton]->SetActive(false);
   viewport->SetSizeDelta({0, size.y - kRemoveAdsRoom});
 }
@@ -64,39 +65,37 @@ void SettingManager::Update() {
 void SettingManager::CreateMusicAdjustmentPanel() {
   musicAdjustmentPanel = Instantiate<NewMusicAdjustmentPanel>("pfb_NewMusicAdjustmentPanel");
   musicAdjustmentPanel->Owner().KeepAcrossScenes();
-  musicAdjustmentPanel->Setup([] { return Facade::Instance().MusicDelay(); },
-                              [](float delay) { Facade::Instance().SetMusicDelay(delay); },
-                              [this] { MakeWayForCalibration(true); },
-                              [this] { MakeWayForCalibration(false); });
+  musicAdjustmentPanel->Setup(
+      [] { return Game().MusicDelay(); }, [](float delay) { Game().SetMusicDelay(delay); },
+      [this] { MakeWayForCalibration(true); }, [this] { MakeWayForCalibration(false); });
 }
 
 void SettingManager::MakeWayForCalibration(bool calibrating) {
-  Facade& facade = Facade::Instance();
+  Facade& game = Game();
   // A change of tab can bring up an ad, whose silence is not this page's to end.
   if (calibrating || !AdsManager::Instance().playing) {
-    facade.SetBGMMute(calibrating);
-    facade.SetTryListenBGMMute(calibrating);
+    game.SetBGMMute(calibrating);
+    game.SetTryListenBGMMute(calibrating);
   }
   chooses->SetActive(!calibrating);
   if (calibrating) {
-    facade.ClosePlayerItemPanel();
+    game.ClosePlayerItemPanel();
   } else {
-    facade.ShowPlayerItemPanel();
+    game.ShowPlayerItemPanel();
   }
-  facade.uiManager->stageMenuPanel->tabCanvas->SetEnabled(!calibrating);
+  Panels().stageMenuPanel->tabCanvas->SetEnabled(!calibrating);
 }
 
 void SettingManager::ControlSoundEffect() {
-  Facade& facade = Facade::Instance();
-  facade.SetSoundEffect(!facade.SoundEffect());
+  Game().SetSoundEffect(!Game().SoundEffect());
   UpdateSoundUI();
 }
 
 void SettingManager::ControlBGM() {
-  Facade& facade = Facade::Instance();
-  facade.SetBGM(!facade.BGM());
+  Facade& game = Game();
+  game.SetBGM(!game.BGM());
   UpdateSoundUI();
-  facade.SetBGMMute(!facade.BGM());
+  game.SetBGMMute(!game.BGM());
 }
 
 void SettingManager::OnClickVibrate() {
@@ -111,8 +110,8 @@ void SettingManager::OnClickChooseMode() {
 }
 
 void SettingManager::UpdateSoundUI() {
-  ShowSoundRow(*SoundEffect1, *SoundEffect2, Facade::Instance().SoundEffect());
-  ShowSoundRow(*BGM1, *BGM2, Facade::Instance().BGM());
+  ShowSoundRow(*SoundEffect1, *SoundEffect2, Game().SoundEffect());
+  ShowSoundRow(*BGM1, *BGM2, Game().BGM());
 }
 
 void SettingManager::UpdateVibrateUI() {
@@ -145,10 +144,18 @@ void SettingManager::ShowPoPWindow(int i) {
 }
 
 void SettingManager::ShowUpdateHintPanel() {
-  if (Facade::Instance().newVersionFind) Facade::Instance().ShowUpdateHintPane("setting");
+  if (Game().newVersionFind) Game().ShowUpdateHintPane("setting");
 }
 
-void SettingManager::ClickToFB() { Facade::Instance().OpenPage(&platform::Addresses::socialPage); }
-void SettingManager::ClickToGP() { Facade::Instance().OpenPage(&platform::Addresses::storePage); }
+bool SettingManager::AppExists(const std::string& pageName) {
+  return std::ranges::count(platform::Services::Current().device->InstalledApps(), pageName) > 0;
+}
+
+void SettingManager::ClickToFB() {
+  Log::Info("The social network's application is installed: {}",
+            AppExists(platform::Services::Current().addresses.socialApp));
+  Game().OpenPage(&platform::Addresses::socialPage);
+}
+void SettingManager::ClickToGP() { Game().OpenPage(&platform::Addresses::storePage); }
 
 }  // namespace game

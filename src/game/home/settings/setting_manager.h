@@ -44,6 +44,8 @@ class SettingManager final : public Component {
   /// Open the game's page on its social network and in its store.
   static void ClickToFB();
   static void ClickToGP();
+  /// Whether an application of that id is installed.
+  static bool AppExists(const std::string& pageName);
 
  private:
   void OnStart() override;

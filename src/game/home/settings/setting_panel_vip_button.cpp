@@ -2,13 +2,13 @@
 
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/localization/localization_text_v2.h"
 
 namespace game {
 
 void SettingPanelVIPButton::OnStart() {
-  ShowLabel(Facade::Instance().IsVIP());
+  ShowLabel(Game().IsVIP());
   EventHandler::RegisterEvent(EventConst::Subscription, *this, [this] { ShowLabel(true); });
   EventHandler::RegisterEvent(EventConst::CancelSubscription, *this, [this] { ShowLabel(false); });
 }

@@ -3,7 +3,7 @@
 namespace game {
 namespace {
 
-constexpr float kRowHeight = 100;
+constexpr float kRowHeight = 93;
 constexpr float kInset = 40;
 
 }  // namespace

@@ -8,14 +8,14 @@
 #include "game/home/settings/settings_pieces.h"
 #include "game/home/stage_menu_panel.h"
 #include "game/tools/gm_controller.h"
-#include "platform/services.h"
 
 namespace game {
 namespace {
 
 namespace icon = kit::icon;
 
-constexpr float kBannerHeight = 156;
+constexpr float kBannerHeight = 132;
+constexpr float kPillHeight = 92;
 
 /// A wide card that leads to an offer.
 kit::ButtonWidget AddBanner(kit::Node rows, const char* key, const Paint& fill,
@@ -23,7 +23,7 @@ kit::ButtonWidget AddBanner(kit::Node rows, const char* key, const Paint& fill,
   BoxStyle style = kit::kCardStyle;
   style.fill = fill;
   auto banner = kit::Panel(rows, style).Named(key).Size(kit::kContentWidth, kBannerHeight);
-  kit::Icon(banner, picture, 112).At(kit::kLeft, 32);
+  kit::Icon(banner, picture, 100).At(kit::kLeft, 32);
   kit::Label(banner, key, 46).Named("Text").AlignLeft().Fill({176, 16, 110, 16});
   kit::Icon(banner, icon::kNext, 36, kit::kText).At(kit::kRight, -40);
   return kit::Pressable(banner);
@@ -88,23 +88,27 @@ Handle<Object> AddAbout(SettingManager& settings, kit::Node rows) {
   return mark;
 }
 
-void AddBackupButtons(SettingManager& settings, kit::Node rows) {
-  auto row = kit::Row(rows).Named("Backup").Size(kit::kContentWidth, 96);
-  auto& events = row.Add<EventHandlerHelper>();
-  const auto add = [&](const char* key, std::string_view glyph) {
-    return kit::QuietButton(row, key).WithIcon(glyph).Size(0, 96).Grow();
-  };
-  add("settings_backup", icon::kCloud).OnClick(events, &EventHandlerHelper::BtnBackupGameData);
-  add("settings_restore", icon::kRetry).OnClick(events, &EventHandlerHelper::BtnRestoreGameData);
+kit::Widget<LayoutGroup> AddPillRow(kit::Node rows, std::string name) {
+  return kit::Row(rows).Named(std::move(name)).Size(kit::kContentWidth, kPillHeight);
+}
 
-  // A page that has no address has no button.
-  const platform::Addresses& addresses = platform::Services::Current().addresses;
-  if (!addresses.storePage.empty()) {
-    kit::IconButton(row, icon::kBag, 96).OnClick(settings, SettingManager::ClickToGP);
-  }
-  if (!addresses.socialPage.empty()) {
-    kit::IconButton(row, icon::kUser, 96).OnClick(settings, SettingManager::ClickToFB);
-  }
+kit::ButtonWidget AddPill(kit::Node row, const char* key, std::string_view glyph) {
+  return kit::QuietButton(row, key).WithIcon(glyph).Size(0, kPillHeight).Grow();
+}
+
+void AddBackupButtons(kit::Node rows) {
+  auto row = AddPillRow(rows, "Backup");
+  auto& events = row.Add<EventHandlerHelper>();
+  AddPill(row, "settings_backup", icon::kCloud)
+      .OnClick(events, &EventHandlerHelper::BtnBackupGameData);
+  AddPill(row, "settings_restore", icon::kRetry)
+      .OnClick(events, &EventHandlerHelper::BtnRestoreGameData);
+}
+
+void AddLinks(SettingManager& settings, kit::Node rows) {
+  auto row = AddPillRow(rows, "Links");
+  AddPill(row, "settings_store", icon::kStar).OnClick(settings, SettingManager::ClickToGP);
+  AddPill(row, "settings_community", icon::kUser).OnClick(settings, SettingManager::ClickToFB);
 }
 
 void BuildSettingPanel(Object& root) {
@@ -126,7 +130,8 @@ void BuildSettingPanel(Object& root) {
   const auto removeAds = AddRemoveAdsBanner(settings, rows);
   const auto preferences = AddPreferences(settings, rows);
   settings.buttons = {vip, preferences, removeAds, AddAbout(settings, rows)};
-  AddBackupButtons(settings, rows);
+  AddBackupButtons(rows);
+  AddLinks(settings, rows);
   BuildSettingsSubPages(settings, bg);
 }
 

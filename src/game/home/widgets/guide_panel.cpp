@@ -1,6 +1,6 @@
 #include "game/home/widgets/guide_panel.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/services/push_event_button.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/stage_types.h"
@@ -36,9 +36,8 @@ const RegisteredTemplate kGuide("pfb_GuidePanel", BuildGuidePanel);
 void GuidePanel::OnStart() { PushEventButton::PushEvent("Show_200", {{"r", "1"}}); }
 
 void GuidePanel::ClickPlay() {
-  Facade& facade = Facade::Instance();
-  facade.useEnergyPlay = false;
-  facade.Menu2StageScene(MenuMusic::kFallbackStageID, "PLAY", LoadType::Line, GameMode::Normal,
+  Game().useEnergyPlay = false;
+  Game().Menu2StageScene(MenuMusic::kFallbackStageID, "PLAY", LoadType::Line, GameMode::Normal,
                          false, false);
   PushEventButton::PushEvent("200_P_999", "1", "000", PushEventType::NewPlay);
   StageManager::firstPlay = true;
@@ -46,11 +45,10 @@ void GuidePanel::ClickPlay() {
 }
 
 void GuidePanel::ClickQuit() {
-  Facade& facade = Facade::Instance();
   PushEventButton::PushEvent("Back_200");
   Owner().SetActive(false);
-  facade.ShowStageMenuPanelCallByInit();
-  facade.ShowUnlockPanelCallByFirstPlayLitterStar();
+  Game().ShowStageMenuPanelCallByInit();
+  Game().ShowUnlockPanelCallByFirstPlayLitterStar();
 }
 
 }  // namespace game

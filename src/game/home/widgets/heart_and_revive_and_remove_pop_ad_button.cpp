@@ -1,11 +1,11 @@
 #include "game/home/widgets/heart_and_revive_and_remove_pop_ad_button.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 
 namespace game {
 
 void HeartAndReviveAndRemovePopAdButton::ExpirationTimeUp() {
-  Facade::Instance().UpdateItemPackageExpirationTime(TimeSpan::FromHours(3));
+  Game().UpdateItemPackageExpirationTime(TimeSpan::FromHours(3));
 }
 
 }  // namespace game

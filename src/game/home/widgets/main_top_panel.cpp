@@ -1,6 +1,6 @@
 #include "game/home/widgets/main_top_panel.h"
 
-#include "game/core/facade.h"
+#include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
 #include "game/economy/festival/buy_gift_panel.h"
 #include "game/economy/widgets/takes_turns.h"
@@ -26,7 +26,7 @@ const RegisteredTemplate kMainTopPanel("pfb_MainTopPanel", BuildMainTopPanel);
 
 void MainTopPanel::OnClickReceive() {
   PushEventButton::PushEvent("xmas_click_popup1_receive");
-  if (const auto shop = Facade::Instance().uiManager->mBuyGiftPanel) shop->Show();
+  if (const auto shop = Panels().mBuyGiftPanel) shop->Show();
   Close();
 }
 

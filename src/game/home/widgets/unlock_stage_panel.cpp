@@ -1,7 +1,7 @@
 #include "game/home/widgets/unlock_stage_panel.h"
 
-#include "game/core/facade.h"
 #include "game/core/queue/steps.h"
+#include "game/core/shortcuts.h"
 #include "game/data/player_data.h"
 #include "game/economy/unlock/unlock_stage_param.h"
 #include "game/economy/widgets/takes_turns.h"
@@ -35,20 +35,15 @@ Handle<UnlockedStageButton> AddCard(kit::Node dialog) {
   return button;
 }
 
-/// A page that has no address has no button.
 void AddCommunityButtons(UnlockStagePanel& panel, kit::Node dialog) {
-  const platform::Addresses& addresses = platform::Services::Current().addresses;
-  auto row = kit::Row(dialog).Named("Community").Hidden();
-  const auto add = [&](const std::string& address, std::string_view glyph,
-                       void (UnlockStagePanel::*open)()) {
-    if (address.empty()) return;
-    row.GetObject().SetActive(true);
-    kit::IconButton(row, glyph, 96).OnClick(panel, open);
+  auto row = kit::Row(dialog).Named("Community");
+  const auto add = [&](std::string name, std::string_view glyph, void (UnlockStagePanel::*open)()) {
+    return kit::IconButton(row, glyph, 96).Named(std::move(name)).OnClick(panel, open);
   };
   kit::Note(row, "settings_community");
-  add(addresses.chatRoom, kit::icon::kUser, &UnlockStagePanel::ToKakao);
-  add(addresses.communityPage, kit::icon::kGlobe, &UnlockStagePanel::ToLine);
-  add(addresses.socialPage, kit::icon::kShare, &UnlockStagePanel::ToFacebook);
+  panel.kakao = add("ChatRoom", kit::icon::kUser, &UnlockStagePanel::ToKakao);
+  panel.line = add("CommunityPage", kit::icon::kGlobe, &UnlockStagePanel::ToLine);
+  panel.facebook = add("SocialPage", kit::icon::kShare, &UnlockStagePanel::ToFacebook);
 }
 
 Handle<ParticleSystem> AddConfetti(kit::Node dialog, std::string_view sprite, Between size) {
@@ -94,34 +89,33 @@ void UnlockStagePanel::Show(const std::vector<UnlockStageParam>& param) {
       stage[i]->Hide();
     }
   }
-  const Facade& facade = Facade::Instance();
-  const bool inStage = facade.gameState == Facade::GameState::Play;
-  const bool shown = inStage ? facade.unlock != "snow" : facade.playerData->MainToppop() != 0;
+  const bool inStage = Game().gameState == Facade::GameState::Play;
+  const bool shown = inStage ? Game().unlock != "snow" : Profile().MainToppop() != 0;
   if (shown) LocalizationTextV2::Bind(*unlockpaneltop, inStage ? "LEVEL UP" : "merry_xmas");
   Owner().SetActive(shown);
   Celebrate();
 }
 
 void UnlockStagePanel::Celebrate() {
-  Facade& facade = Facade::Instance();
-  facade.ShowBlockUIRaycastPanel();
-  ActionQueue& queue = facade.AddNewActionQueque();
+  Facade& game = Game();
+  game.ShowBlockUIRaycastPanel();
+  ActionQueue& queue = game.AddNewActionQueque();
   queue.PushAction(DelayAction(kCelebrationDelay));
-  queue.PushAction(*this, CallAction([this, &facade] {
-    facade.PlaySound("Crown", false);
+  queue.PushAction(*this, CallAction([this, &game] {
+    game.PlaySound("Crown", false);
     for (const auto& confetti : psArray) confetti->Play();
-    facade.DisableBlockUIRaycastPanel();
+    game.DisableBlockUIRaycastPanel();
   }));
 }
 
 void UnlockStagePanel::ToKakao() {
   PushEventButton::PushEvent("Click_208_kakao");
-  Facade::Instance().OpenPage(&platform::Addresses::chatRoom);
+  Game().OpenPage(&platform::Addresses::chatRoom);
 }
 
 void UnlockStagePanel::ToLine() {
   PushEventButton::PushEvent("Click_208_line");
-  Facade::Instance().OpenPage(&platform::Addresses::communityPage);
+  Game().OpenPage(&platform::Addresses::communityPage);
 }
 
 void UnlockStagePanel::ToFacebook() {

@@ -11,7 +11,7 @@ struct UnlockStageParam;
 class UnlockStagePanel final : public Component {
  public:
   std::vector<Handle<UnlockedStageButton>> stage;
-  Handle<Button> closeButton;
+  Handle<Button> closeButton, kakao, line, facebook;
   std::vector<Handle<ParticleSystem>> psArray;
   Handle<Text> unlockpaneltop;
 

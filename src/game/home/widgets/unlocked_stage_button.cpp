@@ -2,8 +2,8 @@
 
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
-#include "game/core/facade.h"
 #include "game/core/scene_names.h"
+#include "game/core/shortcuts.h"
 #include "game/home/buttons/stage_button_ui.h"
 
 namespace game {
@@ -16,9 +16,9 @@ void UnlockedStageButton::Show(int stageID, const std::string& stageName, const 
   Owner().SetActive(true);
   image->sprite = musicImage ? musicImage : StageButtonUI::defaultStageSprite;
   if (!musicImage) {
-    Facade::Instance().TryLoadStageImage(id);
+    Game().TryLoadStageImage(id);
     // Downloads wait while a stage is loaded, and the cover should not.
-    Facade::Instance().stageSceneLoaded = false;
+    Game().stageSceneLoaded = false;
   }
   ShowFestival(festival);
 }
@@ -33,15 +33,15 @@ void UnlockedStageButton::OnDisable() {
 }
 
 void UnlockedStageButton::OnStageImageLoaded(int stageID) {
-  if (stageID == id) image->sprite = Facade::Instance().GetStageByID(id)->stageimage;
+  if (stageID == id) image->sprite = Game().GetStageByID(id)->stageimage;
 }
 
 void UnlockedStageButton::OnClickPlay() {
-  Facade& facade = Facade::Instance();
+  Facade& game = Game();
   const bool starting = Scenes::ActiveName() == kMenuScene
-                            ? facade.OnMenuSceneClickPlay(id, true, "PLAY")
-                            : facade.OnGameStageClickNextStage(id);
-  if (starting) facade.HideStageUnlockPanel();
+                            ? game.OnMenuSceneClickPlay(id, true, "PLAY")
+                            : game.OnGameStageClickNextStage(id);
+  if (starting) game.HideStageUnlockPanel();
   ReportPlay(id, "208", false);
 }
 
