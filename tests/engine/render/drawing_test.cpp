@@ -80,7 +80,12 @@ TEST_F(Drawing, PicturesOutliveAFullAtlas) {
 TEST_F(Drawing, APictureCannotHideItsSizeBehindAnotherChunk) {
   const std::string png = *ReadFile(Assets::Folder() / "sprites/logo_mark.png");
   EXPECT_TRUE(Bitmap::DecodePng(png));
-  const std::string decoy("\0\0\0\x08" "faKe" "\0\0\0\1\0\0\0\1" "crc!", 20);
+  const std::string decoy(
+      "\0\0\0\x08"
+      "faKe"
+      "\0\0\0\1\0\0\0\1"
+      "crc!",
+      20);
   EXPECT_FALSE(Bitmap::DecodePng(std::string(png).insert(8, decoy)));
 }
 

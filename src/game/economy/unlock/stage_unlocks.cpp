@@ -2,8 +2,8 @@
 
 #include "game/ads/ads_const.h"
 #include "game/ads/ads_event.h"
-#include "game/core/scene_names.h"
 #include "game/core/play_cost.h"
+#include "game/core/scene_names.h"
 #include "game/data/ktr_resource_manager.h"
 #include "game/data/stage_config.h"
 #include "game/economy/context.h"
