@@ -248,6 +248,38 @@ TEST(Wheel, PaysOnceWhateverHappensDuringASpin) {
   EXPECT_EQ(Profile().LotteryCounr1Day(), 0);
 }
 
+TEST(Wheel, PaysByItsTableAndStopsOnWhatItPays) {
+  constexpr int kDrawsPerGroup = 20'000;
+  Shopper player;
+  player.Arrive();
+  LotteryPanel& wheel = *Panels().lotteryPanel;
+  const LotteryConfig& table = *Game().lotteryConfig;
+  for (int group = 1; !table.Group(group).empty(); ++group) {
+    SCOPED_TRACE(fmt::format("group {}", group));
+    std::array<int, LotteryConfig::kSlots> wins{};
+    for (int draw = 0; draw < kDrawsPerGroup; ++draw) {
+      wheel.RotateLottery(group);
+      ++wins[wheel.id];
+      ASSERT_EQ(wheel.giftUIs[wheel.id]->lottery, wheel.getlottery);
+    }
+    std::string measured;
+    for (int slot = 0; slot < LotteryConfig::kSlots; ++slot) {
+      const Lottery& prize = table.Group(group)[slot];
+      const double chance = (prize.maxpercent - prize.minpercent + 1.0) / LotteryConfig::kDraws;
+      const double share = 1.0 * wins[slot] / kDrawsPerGroup;
+      EXPECT_NEAR(share, chance, 0.012) << prize.id;
+      measured += fmt::format(" {}:{:.2f}/{:.2f}", prize.id, 100 * share, 100 * chance);
+    }
+    fmt::print("wheel group {} measured/table %:{}\n", group, measured);
+  }
+  // The last draw is turning; it stops under the pointer and pays that prize.
+  const Lottery last = wheel.getlottery;
+  const auto before = Holdings::Now();
+  EXPECT_EQ(AwaitPrize(player), last);
+  player.Presses({"Claim"});
+  EXPECT_EQ(before.Gain(), Worth(last));
+}
+
 TEST(Wheel, TriplesAPrizeForAnAdButNotOneThatWasReceived) {
   Shopper player;
   player.Arrive();

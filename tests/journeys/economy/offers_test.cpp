@@ -132,6 +132,69 @@ TEST(Store, SellsASkinOnlyForItsWholePriceAndDressesTheFigure) {
   EXPECT_TRUE(Player::Shown("pfb_Skin2"));
 }
 
+TEST(Store, DressesTheFigureInASkinGotInEachWay) {
+  struct Way {
+    const char* name;
+    int skin;
+    std::function<void(Shopper&)> get;
+    bool festival = false;
+  };
+  const Way ways[] = {
+      {"diamonds", 1,
+       [](Shopper& player) {
+         Game().DiamondUP(200);
+         player.Presses({"StoreTab", "Comet/NoHaving/Diamond", "Comet/Having/Equipped"});
+       }},
+      {"an ad", 4,
+       [](Shopper& player) {
+         player.Presses({"StoreTab"});
+         player.PressInList("Melody/Free");
+         player.SitThroughAd();
+         player.PressInList("Melody/Having/Equipped");
+       }},
+      {"VIP", 10,
+       [](Shopper& player) {
+         player.Presses({"StoreTab", "ToVIP/Get"});
+         player.TakeOffer("Panel/Get");
+         player.Presses({"OK"});
+         player.PressInList("Royal Orb/Having/Equipped");
+       }},
+      {"the sign-in", 7,
+       [](Shopper& player) {
+         Profile().SetSignInCount(6);
+         Game().SetFinalSignInTime(DateTime::Now().AddDays(-1));
+         Game().AddPopoutDailyRewardPanel();
+         player.Wait(0.3);
+         player.Presses({"ClaimSkin", "Equip"});
+       }},
+      {"snowflakes", 12,
+       [](Shopper& player) {
+         Game().UpdateSnowNum(150);
+         player.Presses({"StoreTab"});
+         player.PressInList("Snowman/NoHaving/Snow");
+         player.Presses({"Gift3/BtnGet"});
+         EXPECT_TRUE(player.ClosePopUps());
+         player.PressInList("Snowman/Having/Equipped");
+       },
+       true},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    RunApart([&] {
+      PlayerOptions options;
+      if (way.festival) options.settings.festivalEnd = "2026-03-05";
+      Shopper player(options);
+      player.Arrive();
+      way.get(player);
+      EXPECT_EQ(Profile().SelectedSkin(), Game().GetSkin(way.skin)->name);
+      EXPECT_TRUE(player.ClosePopUps());
+      player.Presses({"HomeTab"});
+      ASSERT_TRUE(PlayStage(player, 999, LoadType::Line));
+      EXPECT_TRUE(Player::Shown(fmt::format("pfb_Skin{}", way.skin)));
+    });
+  }
+}
+
 TEST(Rewards, AreShownOneAtATimeAndDoNotChangeWhatIsDoubled) {
   Shopper player;
   player.Arrive();
