@@ -8,7 +8,8 @@ file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/pack ${packing_root}/pack SYMBOLIC)
 
 add_library(packer STATIC ${packing_sources})
 target_include_directories(packer PUBLIC ${packing_root})
-target_link_libraries(packer PUBLIC base PRIVATE PkgConfig::packing)
+target_link_libraries(packer PUBLIC base
+  PRIVATE PkgConfig::packing nlohmann_json::nlohmann_json pugixml::pugixml)
 target_precompile_headers(packer PRIVATE src/precompiled.h)
 # It encodes half an hour of music, which no kind of build should wait for.
 target_compile_options(packer PRIVATE -O2)

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "pack/tables.h"
 #include "pack/tool.h"
 
 namespace pack {
@@ -47,6 +48,34 @@ TEST_F(PackBuild, MakesOnlyWhatIsOutOfDate) {
 TEST_F(PackBuild, AFaultIsReportedOnEveryRun) {
   Run("out", "a", "one");
   for (int i = 0; i < 2; ++i) EXPECT_THAT(Run("out", "a", "bad"), testing::ElementsAre("no good"));
+}
+
+TEST(PackTables, ABrokenTableNamesItsFileAndItsFault) {
+  struct Case {
+    std::string path, good, bad, reason;
+  };
+  const Case cases[] = {
+      {"tables/wheel.txt", "1\tprizes\nid\tkind\n7\t2\n\n", "1\tprizes\nid\tkind\n7\t2\n8\n",
+       "content/tables/wheel.txt: line 4 has 1 fields instead of 2"},
+      {"tables/Configs/Gifts.json", R"({"list": [{"id": 1}]})", R"({"list": [{"id": 1}})",
+       "content/tables/Configs/Gifts.json: [json.exception.parse_error"},
+      {"cloud/Resources/boards.txt", "<?xml version=\"1.0\"?>\n<resources><string/></resources>",
+       "<?xml version=\"1.0\"?>\n<resources><string></resources>",
+       "content/cloud/Resources/boards.txt: Start-end tags mismatch"},
+  };
+  for (const Case& table : cases) {
+    for (const std::string& text : {table.good, table.bad}) {
+      const Scratch scratch;
+      ASSERT_TRUE(WriteFile(Path(scratch / "content") / table.path, text));
+      Build build(scratch / "content", scratch / "out", scratch / "cache");
+      AddTables(build);
+      if (text == table.good) {
+        EXPECT_THAT(build.Run(), testing::IsEmpty()) << text;
+      } else {
+        EXPECT_THAT(build.Run(), testing::ElementsAre(testing::HasSubstr(table.reason)));
+      }
+    }
+  }
 }
 
 }  // namespace
