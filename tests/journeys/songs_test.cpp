@@ -60,8 +60,12 @@ class Songs : public testing::TestWithParam<size_t> {
     ExpectAllCollected();
 
     const std::vector<float> stereo = player.Machine().StopRecording();
-    EXPECT_NEAR(LoudnessOf(stereo), -15, 1);
-    EXPECT_LT(std::max(std::ranges::max(stereo), -std::ranges::min(stereo)), 0.98f);
+    const double loudness = LoudnessOf(stereo);
+    const float peak = std::max(std::ranges::max(stereo), -std::ranges::min(stereo));
+    RecordProperty("loudness", fmt::format("{:.2f}", loudness));
+    RecordProperty("peak", fmt::format("{:.3f}", peak));
+    EXPECT_NEAR(loudness, -15, 1);
+    EXPECT_LT(peak, 0.98f);
 
     const std::vector<float> onsets = FindOnsets(stereo);
     const float onTime = ShareOnOnsets(taps, onsets, start);
