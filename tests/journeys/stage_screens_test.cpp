@@ -389,6 +389,22 @@ TEST_F(StageScreens, TheBackKeyDoesWhatEachScreensOwnButtonDoes) {
   back(kResult, "xmas_snowcount");
 }
 
+TEST_F(StageScreens, TheBackKeyLeavesTheNextStagesChooserAsItsCloseButtonDoes) {
+  player.Store().Set("ChooseMode", 1);
+  StartAsRegular();
+  ShowResult(player, FinishedRun());
+  const int hearts = Profile().Energy();
+  Press("SideNextButton");
+  ASSERT_TRUE(player.Until("pfb_DIYChooseMapPanel"));
+  player.Wait(0.6);
+  ASSERT_TRUE(Player::FindControl("pfb_DIYChooseMapPanel/Close"));
+  player.TakeEvents();
+  player.Back();
+  EXPECT_TRUE(player.WaitFor(InMenu, 5));
+  EXPECT_EQ(Sent("click_normalchoose_back"), 1);
+  EXPECT_EQ(Profile().Energy(), hearts);
+}
+
 TEST(LoadingScreen, TheBackKeyGivesUpASlowDownloadOnceItsButtonHasAppeared) {
   constexpr int kRemoteStage = 9;
   FaultyServer server;
