@@ -257,6 +257,93 @@ TEST_F(StageScreens, HammeringAButtonPaysChargesAndLoadsOnce) {
   EXPECT_EQ(Profile().Diamond(), diamonds - 200);
 }
 
+/// A button, the way to it, and what one press of it pays, charges or sends.
+struct Hammered {
+  const char* button;
+  std::function<void(Player&)> reach;
+  std::function<int()> purse;
+  int change = 0;
+  /// Sent once for one press.
+  const char* event = nullptr;
+};
+
+void PrintTo(const Hammered& hammered, std::ostream* out) { *out << hammered.button; }
+
+class HammeredButton : public StageScreens, public WithParamInterface<Hammered> {};
+
+TEST_P(HammeredButton, PaysChargesAndLoadsOnce) {
+  const Hammered& button = GetParam();
+  StartAsRegular();
+  button.reach(player);
+  const int before = button.purse ? button.purse() : 0;
+  player.TakeEvents();
+  Hammer(button.button);
+  player.Wait(10);
+  if (button.purse) EXPECT_EQ(button.purse() - before, button.change);
+  if (button.event) EXPECT_EQ(Sent(button.event), 1);
+}
+
+void ToRevive(Player& player) {
+  ASSERT_TRUE(PlayStage(player, 3, LoadType::Line));
+  std::vector<float> taps = ReportStage()->taps;
+  taps.resize(taps.size() / 2);
+  TapAt(player, taps);
+  ASSERT_TRUE(player.Until("ContinueButtonSmall"));
+  player.Wait(0.5);
+}
+
+void ToFestivalResult(Player& player) {
+  ShowResult(player, FailedRun());
+  Profile().SetFestivalEndTime("2026-12-31");
+  Game().Currentstage()->snowStart = Game().Currentstage()->snowEnd = 7;
+  ShowResult(player, FinishedRun());
+}
+
+void ToRecommendation(Player& player) {
+  for (int i = 0; i < 20 && !Player::Shown("RecommendedStage"); ++i) {
+    ShowResult(player, FinishedRun());
+  }
+  ASSERT_TRUE(Player::FindControl("Unlock"));
+}
+
+const auto kHearts = [] { return Profile().Energy(); };
+
+INSTANTIATE_TEST_SUITE_P(
+    StageScreens, HammeredButton,
+    Values(Hammered{"SideNextButton", [](Player& p) { ShowResult(p, FinishedRun()); }, kHearts, -1,
+                    "show_normalloading"},
+           Hammered{"SideRestartButton",
+                    [](Player& p) {
+                      RunResult run = FinishedRun();
+                      run.roundCount = 0;
+                      ShowResult(p, run);
+                    },
+                    kHearts, -1, "NewPlay"},
+           Hammered{"DoubleSnowButton", ToFestivalResult, [] { return Profile().SnowFlower(); }, 14,
+                    "xmas_click_snowflkes_double"},
+           Hammered{"ADReviveCoins", [](Player& p) { ShowResult(p, FailedRun()); },
+                    [] { return Profile().Resurrection(); }, 2,
+                    "CLICK_207_POPUP_BTN_ADReviveCoins"},
+           Hammered{"Unlock", ToRecommendation, nullptr, 0, "Click_207Unlock"},
+           Hammered{"ContinueByRewardButton", ToRevive, kHearts, -1},
+           Hammered{"SkipButton", ToRevive, nullptr, 0, "click_206_back"},
+           Hammered{"QuitButton",
+                    [](Player& p) {
+                      ASSERT_TRUE(PlayStage(p, 3, LoadType::Line));
+                      ASSERT_TRUE(p.Press("PauseButton"));
+                      p.Wait(0.5);
+                    },
+                    nullptr, 0, "Click_Pause_Quit"},
+           Hammered{"StartPlay",
+                    [](Player& p) {
+                      Profile().SetChooseMode(1);
+                      Game().OnMenuSceneClickPlay(3, true, "PLAY");
+                      ASSERT_TRUE(p.Until("StartPlay"));
+                      p.Wait(0.5);
+                    },
+                    nullptr, 0, "show_normalloading"}),
+    [](const auto& info) { return std::string(info.param.button); });
+
 TEST_F(StageScreens, TheBackKeyDoesWhatEachScreensOwnButtonDoes) {
   player.Store().Set("ChooseMode", 1);
   player.Store().Set("DefaultEndless", 0);
@@ -300,6 +387,22 @@ TEST_F(StageScreens, TheBackKeyDoesWhatEachScreensOwnButtonDoes) {
   player.Back();
   EXPECT_TRUE(Player::Shown("DoubleHint"));
   back(kResult, "xmas_snowcount");
+}
+
+TEST_F(StageScreens, TheBackKeyLeavesTheNextStagesChooserAsItsCloseButtonDoes) {
+  player.Store().Set("ChooseMode", 1);
+  StartAsRegular();
+  ShowResult(player, FinishedRun());
+  const int hearts = Profile().Energy();
+  Press("SideNextButton");
+  ASSERT_TRUE(player.Until("pfb_DIYChooseMapPanel"));
+  player.Wait(0.6);
+  ASSERT_TRUE(Player::FindControl("pfb_DIYChooseMapPanel/Close"));
+  player.TakeEvents();
+  player.Back();
+  EXPECT_TRUE(player.WaitFor(InMenu, 5));
+  EXPECT_EQ(Sent("click_normalchoose_back"), 1);
+  EXPECT_EQ(Profile().Energy(), hearts);
 }
 
 TEST(LoadingScreen, TheBackKeyGivesUpASlowDownloadOnceItsButtonHasAppeared) {
