@@ -296,6 +296,10 @@ TEST(Downloads, CoversAndStageFilesAreKeptOnlyWhenSoundAndOnlyInTheDataFolder) {
     return loaded.value();
   };
   EXPECT_TRUE(loads("stage_1"));
+  // One that cannot be kept is played all the same.
+  create_directories(KTRResourceManager::stagePath() / "stage_10/taken");
+  EXPECT_TRUE(loads("stage_10"));
+  player.TakeErrors();
   EXPECT_FALSE(loads("stage_4"));
   loads("stage_2");
   player.TakeErrors();
@@ -332,6 +336,17 @@ TEST(Downloads, ListenersShareOneLoadAndMayAskAgainFromACallback) {
   ASSERT_TRUE(WriteFile(KTRResourceManager::clipPath() / "spring.temp",
                         CloudFile("Resources/clips/spring")));
   EXPECT_EQ(Listener("spring").Await(player), "finish");
+  // A song that cannot be written or moved into place fails, and lets go of its load.
+  for (const auto& [song, taken, reported] :
+       {std::tuple{"kalinka", "kalinka.temp", "cannot write kalinka.temp"},
+        {"habanera", "habanera/taken", "Is a directory"}}) {
+    create_directories(KTRResourceManager::clipPath() / taken);
+    player.TakeEvents();
+    EXPECT_EQ(Listener(song).Await(player), NetworkFailureText());
+    EXPECT_THAT(Sent(player.TakeEvents(), "ClipRequestFailed", "info"),
+                ElementsAre(HasSubstr(reported)));
+  }
+  ASSERT_TRUE(player.WaitFor([] { return !Resources().isLoading(); }));
 
   const TempFolder music;
   ASSERT_TRUE(WriteFile(music / "noise.mp3", "no song"));
