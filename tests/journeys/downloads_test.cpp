@@ -135,19 +135,24 @@ TEST(Downloads, EachFaultOfASongEndsInTheToastAndTheNextTryWorks) {
       {"symphony_40", Fault::IgnoredRange, "取到url但解压失败", "no archive"},
       {"night_music", Fault::IgnoredRange, "取到url但解压失败",
        Zipped("night_music.ogg", "no song")},
+      {"../../../escaped", Fault::None, "not a file name"},
   };
   const TempFolder folder;
   RunApart([&] {
     FaultyServer server;
+    server.Replace("escaped", CloudFile("Resources/clips/canon"));
     Player player(Served(folder, server.Url()));
     ASSERT_TRUE(Start(player));
 
     for (const auto& [song, fault, reported, served] : cases) {
       SCOPED_TRACE(song);
       const std::string path = std::string("Resources/clips/") + song;
+      const bool plain = IsPlainFileName(song);
       // An earlier download has left its beginning.
-      ASSERT_TRUE(WriteFile(KTRResourceManager::clipPath() / song += ".temp",
-                            CloudFile(path).substr(0, 1000)));
+      if (plain) {
+        ASSERT_TRUE(WriteFile(KTRResourceManager::clipPath() / song += ".temp",
+                              CloudFile(path).substr(0, 1000)));
+      }
       server.Set(path, fault);
       if (!served.empty()) server.Replace(path, served);
       Facade::Instance().HideMessagePanel();
@@ -163,6 +168,7 @@ TEST(Downloads, EachFaultOfASongEndsInTheToastAndTheNextTryWorks) {
         EXPECT_TRUE(player.WaitFor([] { return Player::ShowsText(NetworkFailureText()); }, 1));
         EXPECT_THAT(Sent(player.TakeEvents(), "ClipRequestFailed", "info"),
                     ElementsAre(HasSubstr(reported)));
+        if (!plain) continue;
         server.Set(path, Fault::None);
         server.Replace(path, CloudFile(path));
         while (server.Stalled() > 0) std::this_thread::yield();
@@ -185,7 +191,9 @@ TEST(Downloads, EachFaultOfASongEndsInTheToastAndTheNextTryWorks) {
     Player player(PlayerOptions::In(folder));
     player.SetNetwork(platform::Reachability::None);
     ASSERT_TRUE(Start(player));
-    for (const auto& row : cases) EXPECT_EQ(Listener(row.song).Await(player), "finish") << row.song;
+    for (const auto& row : cases) {
+      if (IsPlainFileName(row.song)) EXPECT_EQ(Listener(row.song).Await(player), "finish");
+    }
   });
 }
 
