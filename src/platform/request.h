@@ -11,6 +11,13 @@
 
 namespace platform {
 
+namespace detail {
+inline thread_local bool answering = false;
+}  // namespace detail
+
+/// Whether this thread is working out a request's answer, off the game's thread.
+inline bool AnswersARequest() { return detail::answering; }
+
 /// An answer that is on its way, to be polled from the main thread. Dropping it abandons the work.
 template <class T = std::monostate>
 class Request {
@@ -24,7 +31,12 @@ class Request {
   /// Answered by `work`, on a thread of its own.
   explicit Request(Work work, engine::Job::Kind kind = engine::Job::Kind::Compute)
       : answer_(std::make_shared<Answer>(engine::Failure{"the request was interrupted"})),
-        job_([answer = answer_, work](std::stop_token stop) { *answer = work(stop); }, kind) {}
+        job_(
+            [answer = answer_, work](std::stop_token stop) {
+              detail::answering = true;
+              *answer = work(std::move(stop));
+            },
+            kind) {}
 
   bool Done() const { return job_.Done(); }
   /// Asks the work to end early. It is done when it has.

@@ -135,43 +135,66 @@ TEST(Downloads, EachFaultOfASongEndsInTheToastAndTheNextTryWorks) {
       {"symphony_40", Fault::IgnoredRange, "取到url但解压失败", "no archive"},
       {"night_music", Fault::IgnoredRange, "取到url但解压失败",
        Zipped("night_music.ogg", "no song")},
+      {"../../../escaped", Fault::None, "not a file name"},
   };
-  FaultyServer server;
   const TempFolder folder;
-  Player player(Served(folder, server.Url()));
-  ASSERT_TRUE(Start(player));
+  RunApart([&] {
+    FaultyServer server;
+    server.Replace("escaped", CloudFile("Resources/clips/canon"));
+    Player player(Served(folder, server.Url()));
+    ASSERT_TRUE(Start(player));
 
-  for (const auto& [song, fault, reported, served] : cases) {
-    SCOPED_TRACE(song);
-    const std::string path = std::string("Resources/clips/") + song;
-    // An earlier download has left its beginning.
-    ASSERT_TRUE(WriteFile(KTRResourceManager::clipPath() / song += ".temp",
-                          CloudFile(path).substr(0, 1000)));
-    server.Set(path, fault);
-    if (!served.empty()) server.Replace(path, served);
-    Facade::Instance().HideMessagePanel();
-    player.TakeEvents();
+    for (const auto& [song, fault, reported, served] : cases) {
+      SCOPED_TRACE(song);
+      const std::string path = std::string("Resources/clips/") + song;
+      const bool plain = IsPlainFileName(song);
+      // An earlier download has left its beginning.
+      if (plain) {
+        ASSERT_TRUE(WriteFile(KTRResourceManager::clipPath() / song += ".temp",
+                              CloudFile(path).substr(0, 1000)));
+      }
+      server.Set(path, fault);
+      if (!served.empty()) server.Replace(path, served);
+      Facade::Instance().HideMessagePanel();
+      player.TakeEvents();
 
-    Listener first(song);
-    if (fault == Fault::Stall || fault == Fault::Silence) {
-      ASSERT_TRUE(WaitPatiently(player, [&] { return server.Stalled() > 0; }));
-      player.Machine().Stall(fault == Fault::Stall ? 60 : 8.5);
+      Listener first(song);
+      if (fault == Fault::Stall || fault == Fault::Silence) {
+        ASSERT_TRUE(WaitPatiently(player, [&] { return server.Stalled() > 0; }));
+        player.Machine().Stall(fault == Fault::Stall ? 60 : 8.5);
+      }
+      if (*reported) {
+        EXPECT_EQ(first.Await(player), NetworkFailureText());
+        EXPECT_TRUE(player.WaitFor([] { return Player::ShowsText(NetworkFailureText()); }, 1));
+        EXPECT_THAT(Sent(player.TakeEvents(), "ClipRequestFailed", "info"),
+                    ElementsAre(HasSubstr(reported)));
+        if (!plain) continue;
+        server.Set(path, Fault::None);
+        server.Replace(path, CloudFile(path));
+        while (server.Stalled() > 0) std::this_thread::yield();
+        EXPECT_EQ(Listener(song).Await(player), "finish");
+      } else {
+        EXPECT_EQ(first.Await(player), "finish");
+      }
+      EXPECT_TRUE(*ReadFile(KTRResourceManager::clipPath() / song) == CloudFile(path));
     }
-    if (*reported) {
-      EXPECT_EQ(first.Await(player), NetworkFailureText());
-      EXPECT_TRUE(player.WaitFor([] { return Player::ShowsText(NetworkFailureText()); }, 1));
-      EXPECT_THAT(Sent(player.TakeEvents(), "ClipRequestFailed", "info"),
-                  ElementsAre(HasSubstr(reported)));
-      server.Set(path, Fault::None);
-      server.Replace(path, CloudFile(path));
-      while (server.Stalled() > 0) std::this_thread::yield();
-      EXPECT_EQ(Listener(song).Await(player), "finish");
-    } else {
-      EXPECT_EQ(first.Await(player), "finish");
-    }
-    EXPECT_TRUE(*ReadFile(KTRResourceManager::clipPath() / song) == CloudFile(path));
+    EXPECT_FALSE(Resources().isLoading());
+  });
+
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+    EXPECT_THAT(entry.path().lexically_relative(folder.Path()).begin()->string(),
+                AnyOf("data", "services"))
+        << entry;
   }
-  EXPECT_FALSE(Resources().isLoading());
+  // The next start, with the server gone, plays what the faults left.
+  RunApart([&] {
+    Player player(PlayerOptions::In(folder));
+    player.SetNetwork(platform::Reachability::None);
+    ASSERT_TRUE(Start(player));
+    for (const auto& row : cases) {
+      if (IsPlainFileName(row.song)) EXPECT_EQ(Listener(row.song).Await(player), "finish");
+    }
+  });
 }
 
 TEST(Downloads, FaultyTablesFallBackAndALateOneIsKeptForTheNextStart) {
@@ -222,6 +245,29 @@ TEST(Downloads, FaultyTablesFallBackAndALateOneIsKeptForTheNextStart) {
   });
 }
 
+TEST(Downloads, TestModeKeepsItsOwnStageTableAndStartsWithoutOne) {
+  const TempFolder folder;
+  const std::string testTable = "Resources/stage_config_test.txt";
+  RunApart([&] {
+    Player player(PlayerOptions::In(folder));
+    player.Store().Set("TestMode", 1);
+    player.SetNetwork(platform::Reachability::None);
+    ASSERT_TRUE(player.Menu());
+    EXPECT_EQ(Row(999).stageName, "Evening Star");
+  });
+  RunApart([&] {
+    FaultyServer server;
+    server.Replace(testTable, NewerStageTable());
+    Player player(Served(folder, server.Url()));
+    player.Store().Set("TestMode", 1);
+    ASSERT_TRUE(Start(player));
+    EXPECT_EQ(Row(999).stageName, "Morning Star");
+    EXPECT_EQ(*ReadFile(KTRResourceManager::rootPath() / "stage_config_test.txt"),
+              NewerStageTable());
+    EXPECT_FALSE(FileExists(KTRResourceManager::rootPath() / kStageTable));
+  });
+}
+
 TEST(Downloads, AnUnreadableTableEndsTheGameBeforeTheMenu) {
   const TempFolder folder;
   create_directories(folder / "data/_assets" / kStageTable);
@@ -258,6 +304,10 @@ TEST(Downloads, CoversAndStageFilesAreKeptOnlyWhenSoundAndOnlyInTheDataFolder) {
     return loaded.value();
   };
   EXPECT_TRUE(loads("stage_1"));
+  // One that cannot be kept is played all the same.
+  create_directories(KTRResourceManager::stagePath() / "stage_10/taken");
+  EXPECT_TRUE(loads("stage_10"));
+  player.TakeErrors();
   EXPECT_FALSE(loads("stage_4"));
   loads("stage_2");
   player.TakeErrors();
@@ -294,6 +344,17 @@ TEST(Downloads, ListenersShareOneLoadAndMayAskAgainFromACallback) {
   ASSERT_TRUE(WriteFile(KTRResourceManager::clipPath() / "spring.temp",
                         CloudFile("Resources/clips/spring")));
   EXPECT_EQ(Listener("spring").Await(player), "finish");
+  // A song that cannot be written or moved into place fails, and lets go of its load.
+  for (const auto& [song, taken, reported] :
+       {std::tuple{"kalinka", "kalinka.temp", "cannot write kalinka.temp"},
+        {"habanera", "habanera/taken", "Is a directory"}}) {
+    create_directories(KTRResourceManager::clipPath() / taken);
+    player.TakeEvents();
+    EXPECT_EQ(Listener(song).Await(player), NetworkFailureText());
+    EXPECT_THAT(Sent(player.TakeEvents(), "ClipRequestFailed", "info"),
+                ElementsAre(HasSubstr(reported)));
+  }
+  ASSERT_TRUE(player.WaitFor([] { return !Resources().isLoading(); }));
 
   const TempFolder music;
   ASSERT_TRUE(WriteFile(music / "noise.mp3", "no song"));

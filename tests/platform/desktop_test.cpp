@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <thread>
 
 #include "platform/cloud/archive.h"
+#include "platform/cloud/curl_transfer.h"
 #include "platform/device/desktop_device.h"
 #include "platform/game_services/boards.h"
 #include "platform/music/music_folder.h"
@@ -27,6 +29,32 @@ TEST(Archive, RefusesWhatIsDamagedOrUnpacksTooLarge) {
   EXPECT_FALSE(UnpackArchive(flipped));
   EXPECT_FALSE(UnpackArchive(sound.substr(0, sound.size() / 2)));
   EXPECT_FALSE(UnpackArchive(support::Zipped("bomb", std::string(kMostArchiveBytes + 1, 0))));
+}
+
+TEST(CurlTransfer, RefusesToHoldUpTheGamesThread) {
+  const support::TempFolder folder;
+  ASSERT_TRUE(WriteFile(folder / "table", "rows"));
+  CurlTransfer::InitLibrary();
+  const auto fetch = [&]() -> Result<std::string> {
+    std::string bytes;
+    const Result<> outcome =
+        CurlTransfer("file://" + (folder / "table").string(), "file")
+            .Run({}, [&](std::string_view block) { return bytes += block, Result<>(); });
+    return outcome ? Result<std::string>(bytes) : Failure{outcome.Reason()};
+  };
+  std::vector<std::string> errors;
+  {
+    const auto listening = Log::Subscribe([&](Log::Level level, std::string_view line) {
+      if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+    EXPECT_FALSE(fetch());
+  }
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("game's own thread")));
+
+  const Request<std::string> apart([&](std::stop_token) { return fetch(); });
+  while (!apart.Done()) std::this_thread::yield();
+  ASSERT_TRUE(apart.Outcome()) << apart.Outcome().Reason();
+  EXPECT_EQ(*apart.Outcome(), "rows");
 }
 
 TEST(Boards, KeepTheTenBestAndSurviveTheirFile) {

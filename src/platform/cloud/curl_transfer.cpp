@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include "engine/base/log.h"
 #include "engine/base/version.h"
+#include "platform/request.h"
 
 namespace platform {
 
@@ -63,6 +65,11 @@ void CurlTransfer::StartAt(int64_t offset) {
 }
 
 Result<> CurlTransfer::Run(std::stop_token stop, Receiver receiver) {
+  // A server may take any time to answer, and the game must not stop for it.
+  if (!AnswersARequest()) {
+    Log::Error("A transfer was asked of the game's own thread");
+    return Failure{"a transfer runs only on a request's thread"};
+  }
   receiver_ = std::move(receiver);
   curl_easy_setopt(easy_.get(), CURLOPT_WRITEDATA, this);
   const CURLcode code = Perform(easy_.get(), stop);
