@@ -51,11 +51,22 @@ TEST_F(Timing, StepsStayWithTheSongThroughPausesAndStallsOnAFastCard) {
 
     RandomStream random(7);
     double worst = 0;
-    for (int round = 0; round < 100; ++round) {
-      Play(machine, 4);
+    int measured = 0;
+    const auto playAndMeasure = [&](double seconds) {
+      for (const double end = machine.Now() + seconds; machine.Now() < end;) {
+        machine.Frame();
+        // Just after a resume the voice may still wait for its first sample.
+        if (const auto heard = source.MixedPosition()) {
+          worst = std::max(worst, std::abs(*heard - watch.seconds * pitch));
+          ++measured;
+        }
+      }
+    };
+    // Ten minutes at least, with a hundred stalls and pauses.
+    for (int round = 0; round < 100 || machine.Now() < 600; ++round) {
+      playAndMeasure(4);
       machine.Stall(random.Range(0.f, 2.f));
-      machine.Frame();
-      worst = std::max(worst, std::abs(*source.MixedPosition() - watch.seconds * pitch));
+      playAndMeasure(machine.FrameSeconds() / 2);
       source.Pause();
       watch.SetEnabled(false);
       Play(machine, random.Range(0.1f, 2.f));
@@ -63,6 +74,7 @@ TEST_F(Timing, StepsStayWithTheSongThroughPausesAndStallsOnAFastCard) {
       watch.SetEnabled(true);
     }
     RecordProperty(fmt::format("worst_ms_at_{}", pitch), fmt::format("{:.3f}", worst * 1000));
+    EXPECT_GT(measured, 100 * 200);
     EXPECT_LT(worst, 0.005);
     EXPECT_LE(watch.longestStep, 0.02f);
     object.DestroyNow();
@@ -83,6 +95,11 @@ TEST_F(Timing, ATapIsSeenAtItsStampAtAnyFrameRate) {
     machine.Stall(1);
     machine.Frame();
     EXPECT_THAT(watch.taps, testing::Pointwise(testing::DoubleNear(0.0002), stamps)) << fps;
+    double worst = 0;
+    for (size_t i = 0; i < std::min(stamps.size(), watch.taps.size()); ++i) {
+      worst = std::max(worst, std::abs(watch.taps[i] - stamps[i]));
+    }
+    RecordProperty(fmt::format("worst_ms_at_{}_fps", fps), fmt::format("{:.4f}", worst * 1000));
   }
 }
 
