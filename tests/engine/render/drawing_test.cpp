@@ -89,17 +89,53 @@ TEST_F(Drawing, APictureCannotHideItsSizeBehindAnotherChunk) {
   EXPECT_FALSE(Bitmap::DecodePng(std::string(png).insert(8, decoy)));
 }
 
-TEST_F(Drawing, EveryScriptHasItsGlyphsAndWraps) {
-  for (const char* text :
-       {"Score 123 points", "Счёт 123 очка", "Điểm số 123 của bạn", "你的得分是123分",
-        "スコアは123点です", "점수는 123점", "คะแนนของคุณคือ123", "نتيجتك 123 نقطة"}) {
+/// Each script in the forms of its own language. With `ORVANTA_SHOTS` naming a folder, the lines
+/// are also saved there as `scripts.png`, each drawn while its language was set.
+TEST_F(Drawing, EveryScriptHasItsGlyphsWrapsAndDraws) {
+  const std::pair<const char*, const char*> lines[] = {
+      {"en", "Score 123 points"},   {"ru", "Счёт 123 очка"},     {"vi", "Điểm số 123 của bạn"},
+      {"zh-CN", "你的得分是123分"}, {"ja", "スコアは123点です"}, {"ko", "점수는 123점"},
+      {"th", "คะแนนของคุณคือ123"},    {"ar", "نتيجتك 123 نقطة"},   {"ar", "نتيجتك ١٢٣ نقطة"}};
+  constexpr float kBand = 200;
+  Object& root = Object::Create("Root");
+  root.Add<Canvas>();
+  for (size_t i = 0; i < std::size(lines); ++i) {
+    auto& rect = RectTransform::Of(root.AddChild("Line"));
+    rect.SetSize({1000, kBand});
+    rect.SetAnchoredPosition({0, kScreenSize.y / 2 - kBand * (static_cast<float>(i) + 0.5f)});
+    auto& text = rect.Owner().Add<Text>();
+    text.SetText(lines[i].second);
+    text.SetFontSize(80);
+  }
+
+  Bitmap picture(1080, 1920);
+  for (size_t i = 0; i < std::size(lines); ++i) {
+    const auto [language, text] = lines[i];
+    TextLayout::SetLanguage(language);
     const TextLayout line(text, {});
     EXPECT_FALSE(line.HasMissingGlyphs()) << text;
     const TextLayout wrapped(text, {}, line.Size().x * 0.8f);
     EXPECT_EQ(wrapped.LineCount(), 2) << text;
     EXPECT_LE(wrapped.Size().x, line.Size().x * 0.8f) << text;
+
+    Loop::Step(1 / 60.0);
+    const auto shot = TakeScreenshot();
+    ASSERT_TRUE(shot) << shot.Reason();
+    const int top = static_cast<int>(kBand * i), bottom = static_cast<int>(kBand * (i + 1));
+    int ink = 0;
+    for (int y = top; y < bottom; ++y) {
+      std::copy(shot->Row(y), shot->Row(y + 1), picture.Row(y));
+      ink += static_cast<int>(std::count_if(shot->Row(y), shot->Row(y + 1),
+                                            [](uint32_t pixel) { return pixel & 0x80'80'80; }));
+    }
+    EXPECT_GT(ink, 1000) << text;
   }
+  TextLayout::SetLanguage("en");
   EXPECT_TRUE(TextLayout("\U0010fffd", {}).HasMissingGlyphs());
+  if (const char* shots = std::getenv("ORVANTA_SHOTS")) {
+    create_directories(Path(shots));
+    EXPECT_TRUE(picture.SavePng(Path(shots) / "scripts.png"));
+  }
 }
 
 TEST_F(Drawing, OnlyWellFormedColourTagsLeaveTheText) {
