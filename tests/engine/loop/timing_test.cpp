@@ -1,3 +1,4 @@
+#include "engine/audio/mixer.h"
 #include "support/engine_test.h"
 #include "support/simulated_machine.h"
 #include "support/test_sounds.h"
@@ -38,46 +39,53 @@ std::vector<double> Clicks(const std::vector<float>& stereo) {
 }
 
 TEST_F(Timing, StepsStayWithTheSongThroughPausesAndStallsOnAFastCard) {
+  using Card = SimulatedMachine::Card;
   const auto song = support::ClickTrack(900, 1000);
-  for (const float pitch : {1.f, 1.4f}) {
-    SimulatedMachine machine(60, 1.001);
-    machine.Frame();
-    Object& object = Object::Create("");
-    auto& watch = object.Add<Stopwatch>();
-    auto& source = object.Add<AudioSource>();
-    source.SetClip(song);
-    source.SetPitch(pitch);
-    source.Play();
+  for (const auto [card, name] : {std::pair(Card::Exact, "exact"), {Card::Buffered, "buffered"}}) {
+    for (const float pitch : {1.f, 1.4f}) {
+      SimulatedMachine machine(60, 1.001, card);
+      machine.Frame();
+      Object& object = Object::Create("");
+      auto& watch = object.Add<Stopwatch>();
+      auto& source = object.Add<AudioSource>();
+      source.SetClip(song);
+      source.SetPitch(pitch);
+      source.Play();
 
-    RandomStream random(7);
-    double worst = 0;
-    int measured = 0;
-    const auto playAndMeasure = [&](double seconds) {
-      for (const double end = machine.Now() + seconds; machine.Now() < end;) {
-        machine.Frame();
-        // Just after a resume the voice may still wait for its first sample.
-        if (const auto heard = source.MixedPosition()) {
-          worst = std::max(worst, std::abs(*heard - watch.seconds * pitch));
+      RandomStream random(7);
+      double worst = 0, resumed = 0;
+      int measured = 0;
+      const auto playAndMeasure = [&](double seconds) {
+        for (const double end = machine.Now() + seconds; machine.Now() < end;) {
+          machine.Frame();
+          const auto mixed = source.MixedPosition();
+          // Until a resume reaches the speakers, they still play what was queued before it.
+          if (!mixed || machine.Now() - resumed < 0.05) continue;
+          const double ahead = static_cast<double>(Mixer::Instance().Head()) / kMixRate;
+          const double heard = *mixed - (ahead - machine.Heard()) * pitch;
+          worst = std::max(worst, std::abs(heard - watch.seconds * pitch));
           ++measured;
         }
+      };
+      // Ten minutes at least, with a hundred stalls and pauses.
+      for (int round = 0; round < 100 || machine.Now() < 600; ++round) {
+        playAndMeasure(4);
+        machine.Stall(random.Range(0.f, 2.f));
+        playAndMeasure(machine.FrameSeconds() / 2);
+        source.Pause();
+        watch.SetEnabled(false);
+        Play(machine, random.Range(0.1f, 2.f));
+        source.Resume();
+        watch.SetEnabled(true);
+        resumed = machine.Now();
       }
-    };
-    // Ten minutes at least, with a hundred stalls and pauses.
-    for (int round = 0; round < 100 || machine.Now() < 600; ++round) {
-      playAndMeasure(4);
-      machine.Stall(random.Range(0.f, 2.f));
-      playAndMeasure(machine.FrameSeconds() / 2);
-      source.Pause();
-      watch.SetEnabled(false);
-      Play(machine, random.Range(0.1f, 2.f));
-      source.Resume();
-      watch.SetEnabled(true);
+      const std::string label = fmt::format("worst_ms_{}_card_at_{}", name, pitch);
+      RecordProperty(label, fmt::format("{:.3f}", worst * 1000));
+      EXPECT_GT(measured, 100 * 200) << label;
+      EXPECT_LT(worst, 0.005) << label;
+      EXPECT_LE(watch.longestStep, 0.02f) << label;
+      object.DestroyNow();
     }
-    RecordProperty(fmt::format("worst_ms_at_{}", pitch), fmt::format("{:.3f}", worst * 1000));
-    EXPECT_GT(measured, 100 * 200);
-    EXPECT_LT(worst, 0.005);
-    EXPECT_LE(watch.longestStep, 0.02f);
-    object.DestroyNow();
   }
 }
 
