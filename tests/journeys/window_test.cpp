@@ -46,15 +46,28 @@ class Window : public testing::Test {
     return command;
   }
 
-  void Xdotool(Words words) const {
+  /// Its output.
+  std::string Xdotool(Words words) const {
     words.insert(words.begin(), {"env", Display(), "xdotool"});
-    EXPECT_EQ(ChildProcess(words).Wait(), 0);
+    ChildProcess xdotool(words);
+    EXPECT_EQ(xdotool.Wait(), 0);
+    return xdotool.Output();
   }
 
-  /// At a point of the 1080×1920 screen, which the window shows at half that size.
+  /// At a point of the 1080×1920 screen, which the window shows as large as it can and centred.
   void Click(int x, int y) const {
-    Xdotool({"search", "--name", "Orvanta", "mousemove", "--window", "%1", std::to_string(x / 2),
-             std::to_string(y / 2), "click", "1"});
+    const float scale = std::min(window_.x / 1080.f, window_.y / 1920.f);
+    const auto at = [scale](int room, int screen, int point) {
+      return std::to_string(std::lround((room - screen * scale) / 2 + point * scale));
+    };
+    Xdotool({"search", "--name", "Orvanta", "mousemove", "--window", "%1", at(window_.x, 1080, x),
+             at(window_.y, 1920, y), "click", "1"});
+  }
+
+  void Resize(glm::ivec2 size) {
+    Xdotool({"search", "--name", "Orvanta", "windowsize", "%1", std::to_string(size.x),
+             std::to_string(size.y)});
+    window_ = size;
   }
 
   /// The game's own record of events tells how far it has come.
@@ -70,6 +83,7 @@ class Window : public testing::Test {
   Path program = ProgramFolder() / "orvanta";
 
  private:
+  glm::ivec2 window_{540, 960};
   ChildProcess server_{
       {"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}};
 };
@@ -78,6 +92,11 @@ TEST_F(Window, AFirstStartLeadsThroughAStageAndHomeAndTheNextStraightHome) {
   const auto kGuide = "Show_200", kHome = "Show_201", kResult = "Show_207";
   ChildProcess game(Game());
   ASSERT_TRUE(Repeat([] {}, Sent(kGuide))) << game.Output();
+  // Portrait, and as tall as the 1080 pixels of the screen allow, short of room for a title bar.
+  EXPECT_THAT(Xdotool({"search", "--name", "Orvanta", "getwindowgeometry", "%1"}),
+              HasSubstr("Geometry: 540x960"));
+  // A window of any other shape shows the game letterboxed, and clicks land where they are seen.
+  Resize({1000, 700});
   ASSERT_TRUE(Repeat([&] { Click(540, 1550); }, Sent("NewPlay")));
   const auto closeTheVideoAndTap = [&] {
     Click(540, 1740);
