@@ -108,6 +108,9 @@ TEST_F(Window, AFirstStartLeadsThroughAStageAndHomeAndTheNextStraightHome) {
   EXPECT_EQ(game.Stop(), 0);
   EXPECT_THAT(game.Output(),
               testing::AllOf(HasSubstr("playing silently"), Not(HasSubstr("error"))));
+  const std::string output = game.Output();
+  const auto warning = output.find("no sound device");
+  EXPECT_EQ(output.find("no sound device", warning + 1), std::string::npos) << "warned once";
 
   DeleteFile(Events());
   ChildProcess again(Game({"SDL_AUDIODRIVER=dummy"}));
