@@ -158,15 +158,18 @@ struct AdOffer {
   int stage;
   const char* button;
   bool unlocks;
+  bool festival = true;
+  /// Locked crown stages are for sale as well.
+  int newUnlock = 0;
 };
 
 class LockedStageAd : public testing::TestWithParam<AdOffer> {};
 
 TEST_P(LockedStageAd, LeadsIntoTheStage) {
-  const auto [stage, button, unlocks] = GetParam();
+  const auto [stage, button, unlocks, festival, newUnlock] = GetParam();
   support::PlayerOptions options;
-  options.settings.festivalEnd = "2026-04-01";
-  HomePage player({}, options);
+  if (festival) options.settings.festivalEnd = "2026-04-01";
+  HomePage player({{"new_lockstage", newUnlock}}, options);
   // Left behind by an offer on the result screen.
   player.Game().unlockStageWithADInGameOverPanel = true;
   ASSERT_TRUE(player.PressOn(stage, button));
@@ -182,7 +185,9 @@ TEST_P(LockedStageAd, LeadsIntoTheStage) {
 INSTANTIATE_TEST_SUITE_P(Home, LockedStageAd,
                          testing::Values(AdOffer{kCrown, "Try", false},
                                          AdOffer{kSnow, "Try", false}, AdOffer{kAd, "Free", true},
-                                         AdOffer{kBuy, "Free", true}));
+                                         AdOffer{kBuy, "Free", true},
+                                         AdOffer{kSnow, "Free", true, false},
+                                         AdOffer{kCrown, "Free", true, false, 1}));
 
 TEST(Home, VipOpensEveryListAndItsEndLocksThemAgain) {
   HomePage player({{"StageUnlocked11", 1}}, OnDay(1));
@@ -232,7 +237,10 @@ TEST(Home, OwnSongsJoinAndLeaveBothTheirLists) {
   ASSERT_TRUE(player.PressOn(-7, "Favourite"));
 
   ASSERT_TRUE(player.Press("list_favourites"));
+  const int listeners = EventHandler::ListenerCount();
   ASSERT_TRUE(player.PressOn(-7, "Delete"));
+  // Its two rows, each with two listeners, are gone with their subscriptions.
+  EXPECT_EQ(EventHandler::ListenerCount(), listeners - 2 * 2);
   EXPECT_THAT(player.Listed(), IsEmpty());
   EXPECT_FALSE(player.ShowsText("Song 7"));
   ASSERT_TRUE(player.Press("list_my_songs"));
