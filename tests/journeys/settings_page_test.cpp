@@ -1,3 +1,4 @@
+#include "game/home/settings/information_manager.h"
 #include "game/home/settings/music_adjustment_panel.h"
 #include "game/home/settings/new_music_adjustment_panel.h"
 #include "game/home/settings/setting_manager.h"
@@ -52,6 +53,17 @@ TEST(SettingsPage, SubPagesOpenAndCloseWithThePage) {
   }
   EXPECT_FALSE(player.Shown("Information"));
   EXPECT_TRUE(player.ShowsText("Quicksand"));
+  player.Back();
+
+  // Reached by no press, they find no label to copy.
+  Ui::Select(nullptr);
+  player.Game().settingManager->ShowPoPWindow(SettingManager::kAboutWindow);
+  ASSERT_TRUE(player.Press("settings_language"));
+  Ui::Select(nullptr);
+  player.Game().settingManager->LanguagesPanel->Get<InformationManager>()->close();
+  player.Wait(0.3);
+  EXPECT_FALSE(player.Shown("About"));
+  EXPECT_TRUE(player.Shown("Language"));
 }
 
 TEST(SettingsPage, ALinkWithoutAnAddressSaysSo) {
