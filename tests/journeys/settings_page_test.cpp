@@ -23,6 +23,9 @@ TEST(SettingsPage, EachSettingTakesEffectAndOutlivesARestart) {
     player.Wait(2);
     EXPECT_TRUE(player.ShowsText("Einstellungen"));
     EXPECT_TRUE(player.ShowsText("Deutsch"));
+    for (const char* step : {"settings_delay", "Plus", "Plus", "OK"}) {
+      ASSERT_TRUE(player.Press(step));
+    }
 
     player.Machine().StartRecording();
     ASSERT_TRUE(player.Press("HomeTab"));
@@ -35,6 +38,7 @@ TEST(SettingsPage, EachSettingTakesEffectAndOutlivesARestart) {
     EXPECT_TRUE(player.Game().backgroundAudioSource->Mute());
     EXPECT_FALSE(player.Game().SoundEffect());
     EXPECT_EQ(player.Game().playerData->Vibrate(), 0);
+    EXPECT_FLOAT_EQ(player.Game().MusicDelay(), 0.02f);
     ASSERT_TRUE(player.PressOn(3, "Play"));
     player.Wait(3);
     EXPECT_TRUE(player.Shown("pfb_DIYChooseMapPanel"));
