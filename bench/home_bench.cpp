@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <span>
 
 #include "engine/render/draw_list.h"
 #include "game/core/facade.h"
@@ -23,6 +24,7 @@ using namespace game;
 constexpr float kFling = 9000;
 /// Enough to cross 1,000 rows.
 constexpr int kFrames = 2400;
+constexpr int kWarmUpFrames = 60;
 
 /// Unlike the wall clock, this does not count the time that other programs take from the thread.
 double ThreadSeconds() {
@@ -94,6 +96,9 @@ void HomeFling(benchmark::State& state) {
     drawCalls = std::max(drawCalls, list.batches.size());
   }
 
+  // The first second grows the pools and lays out the first titles, once a run.
+  state.counters["worst_after_1s_ms"] =
+      *std::ranges::max_element(std::span(milliseconds).subspan(kWarmUpFrames));
   std::ranges::sort(milliseconds);
   state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
   state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];

@@ -24,7 +24,14 @@ class HomePage : public support::Player {
     SkipFirstRun();
     // A new profile draws its unlock scheme by lot.
     Store().Set("new_lockstage", std::string("0"));
-    for (const auto& [key, value] : profile) Store().SetInt(key, value);
+    for (const auto& [key, value] : profile) {
+      // The unlock scheme is kept as text.
+      if (key == std::string_view("new_lockstage")) {
+        Store().Set(key, std::to_string(value));
+      } else {
+        Store().SetInt(key, value);
+      }
+    }
     EXPECT_TRUE(Menu());
     Settle();
   }

@@ -6,6 +6,7 @@
 #include "game/home/list/stage_group_ui.h"
 #include "game/home/player_item_panel.h"
 #include "game/home/widgets/update_hint_panel.h"
+#include "game/localization/simple_localization.h"
 #include "home_page.h"
 #include "support/stage_play.h"
 
@@ -140,10 +141,17 @@ TEST(Home, DiamondsUnlockARowAndTheHotRowInPlace) {
   player.Settle();
 
   EXPECT_EQ(HotButton(), "pfb_StageButtonUnlcokByDiamondHot");
-  ASSERT_TRUE(player.PressOn(kBuy, "Buy"));
+  // The purchase replaces the very button that was pressed.
+  player.Game().ToTop();
+  player.Wait(0.3);
+  ASSERT_TRUE(player.Press("pfb_StageButtonUnlcokByDiamondHot/Card/Buy"));
   EXPECT_EQ(player.Game().playerData->Diamond(), 0);
   EXPECT_EQ(HotButton(), "pfb_StageButtonUnlockedHot");
-  const Handle<StageButtonUI> unlocked = player.RowOf(kBuy).stageButtonUI;
+  player.Wait(0.1);
+  EXPECT_EQ(std::ranges::count_if(player.Home().Owner().GetAllInChildren<StageButtonUI>(),
+                                  [](const StageButtonUI* button) { return button->rec; }),
+            1);
+  const Handle<StageButtonUI> unlocked = player.ScrollTo(kBuy);
   EXPECT_EQ(unlocked->Owner().Name(), "pfb_StageButtonUnlocked");
 
   // A cloud save unlocks what is unlocked already.
@@ -158,15 +166,18 @@ struct AdOffer {
   int stage;
   const char* button;
   bool unlocks;
+  bool festival = true;
+  /// Locked crown stages are for sale as well.
+  int newUnlock = 0;
 };
 
 class LockedStageAd : public testing::TestWithParam<AdOffer> {};
 
 TEST_P(LockedStageAd, LeadsIntoTheStage) {
-  const auto [stage, button, unlocks] = GetParam();
+  const auto [stage, button, unlocks, festival, newUnlock] = GetParam();
   support::PlayerOptions options;
-  options.settings.festivalEnd = "2026-04-01";
-  HomePage player({}, options);
+  if (festival) options.settings.festivalEnd = "2026-04-01";
+  HomePage player({{"new_lockstage", newUnlock}}, options);
   // Left behind by an offer on the result screen.
   player.Game().unlockStageWithADInGameOverPanel = true;
   ASSERT_TRUE(player.PressOn(stage, button));
@@ -182,7 +193,9 @@ TEST_P(LockedStageAd, LeadsIntoTheStage) {
 INSTANTIATE_TEST_SUITE_P(Home, LockedStageAd,
                          testing::Values(AdOffer{kCrown, "Try", false},
                                          AdOffer{kSnow, "Try", false}, AdOffer{kAd, "Free", true},
-                                         AdOffer{kBuy, "Free", true}));
+                                         AdOffer{kBuy, "Free", true},
+                                         AdOffer{kSnow, "Free", true, false},
+                                         AdOffer{kCrown, "Free", true, false, 1}));
 
 TEST(Home, VipOpensEveryListAndItsEndLocksThemAgain) {
   HomePage player({{"StageUnlocked11", 1}}, OnDay(1));
@@ -232,7 +245,10 @@ TEST(Home, OwnSongsJoinAndLeaveBothTheirLists) {
   ASSERT_TRUE(player.PressOn(-7, "Favourite"));
 
   ASSERT_TRUE(player.Press("list_favourites"));
+  const int listeners = EventHandler::ListenerCount();
   ASSERT_TRUE(player.PressOn(-7, "Delete"));
+  // Its two rows, each with two listeners, are gone with their subscriptions.
+  EXPECT_EQ(EventHandler::ListenerCount(), listeners - 2 * 2);
   EXPECT_THAT(player.Listed(), IsEmpty());
   EXPECT_FALSE(player.ShowsText("Song 7"));
   ASSERT_TRUE(player.Press("list_my_songs"));
@@ -277,6 +293,42 @@ TEST(Home, UnknownSongsColoursAndLanguagesFallBack) {
 
   game.playerData->SetLanguage("Elvish");
   EXPECT_EQ(StageGroupUI::ChanggeValue(), 1.8f);
+
+  // An own song has no archive to fetch for a preview.
+  EventHandler::ExecuteEvent(EventConst::AddDIYStageAndUpdateUI, -7, "Mine", 5, "mine.mp3", "mine");
+  game.ChangeBGMPlayState(-7, false);
+  EXPECT_FALSE(game.GetStageByID(-7)->isLoading);
+  EXPECT_EQ(game.NowTryListenerBGMID(), -1);
+
+  game.stageConfig->stagedic.erase(MenuMusic::kFallbackStageID);
+  game.ChangeBGMPlayState(12345, true);
+  EXPECT_FALSE(game.backgroundAudioSource->IsPlaying());
+}
+
+TEST(Home, APooledButtonShowsNothingOfItsLastStage) {
+  HomePage player;
+  Facade& game = player.Game();
+  Object& content = player.Home().contentNode->Owner();
+  Stage anonymous = *game.GetStageByID(kFree);
+  anonymous.author.clear();
+  EventHandler::ExecuteEvent(EventConst::AddDIYStageAndUpdateUI, -7, "Mine", 5, "mine.mp3", "mine");
+  StageElement known(*game.GetStageByID(kOtherFree)), unknown(anonymous),
+      own(*game.GetStageByID(-7));
+
+  const auto authorAfter = [&](StageButtonPools::ButtonPool& pool, StageElement& first,
+                               StageElement& second) {
+    const Handle<StageButtonUI> button = pool.Allocate();
+    button->InitUI(first, content, {}, "a");
+    pool.Recycle(button);
+    EXPECT_EQ(pool.Allocate(), button);
+    button->InitUI(second, content, {}, "a");
+    const std::string author = button->authorText->GetText();
+    pool.Recycle(button);
+    return author;
+  };
+  EXPECT_EQ(authorAfter(*player.Home().unlockedUIPool, known, unknown), "");
+  EXPECT_EQ(authorAfter(*player.Home().diyUIPool, own, own),
+            SimpleLocalization::GetText("own_music_author"));
 }
 
 TEST(Home, ALateCoverLeavesTheRecordAlone) {

@@ -1,3 +1,4 @@
+#include "game/home/settings/information_manager.h"
 #include "game/home/settings/music_adjustment_panel.h"
 #include "game/home/settings/new_music_adjustment_panel.h"
 #include "game/home/settings/setting_manager.h"
@@ -22,6 +23,9 @@ TEST(SettingsPage, EachSettingTakesEffectAndOutlivesARestart) {
     player.Wait(2);
     EXPECT_TRUE(player.ShowsText("Einstellungen"));
     EXPECT_TRUE(player.ShowsText("Deutsch"));
+    for (const char* step : {"settings_delay", "Plus", "Plus", "OK"}) {
+      ASSERT_TRUE(player.Press(step));
+    }
 
     player.Machine().StartRecording();
     ASSERT_TRUE(player.Press("HomeTab"));
@@ -34,6 +38,7 @@ TEST(SettingsPage, EachSettingTakesEffectAndOutlivesARestart) {
     EXPECT_TRUE(player.Game().backgroundAudioSource->Mute());
     EXPECT_FALSE(player.Game().SoundEffect());
     EXPECT_EQ(player.Game().playerData->Vibrate(), 0);
+    EXPECT_FLOAT_EQ(player.Game().MusicDelay(), 0.02f);
     ASSERT_TRUE(player.PressOn(3, "Play"));
     player.Wait(3);
     EXPECT_TRUE(player.Shown("pfb_DIYChooseMapPanel"));
@@ -52,6 +57,17 @@ TEST(SettingsPage, SubPagesOpenAndCloseWithThePage) {
   }
   EXPECT_FALSE(player.Shown("Information"));
   EXPECT_TRUE(player.ShowsText("Quicksand"));
+  player.Back();
+
+  // Reached by no press, they find no label to copy.
+  Ui::Select(nullptr);
+  player.Game().settingManager->ShowPoPWindow(SettingManager::kAboutWindow);
+  ASSERT_TRUE(player.Press("settings_language"));
+  Ui::Select(nullptr);
+  player.Game().settingManager->LanguagesPanel->Get<InformationManager>()->close();
+  player.Wait(0.3);
+  EXPECT_FALSE(player.Shown("About"));
+  EXPECT_TRUE(player.Shown("Language"));
 }
 
 TEST(SettingsPage, ALinkWithoutAnAddressSaysSo) {

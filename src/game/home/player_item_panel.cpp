@@ -155,7 +155,7 @@ void PlayerItemPanel::VIPEnergyRestart() {
 
 void PlayerItemPanel::ShowEnergyCountdown(bool shown) {
   timeCount4EnergyCanvas->SetActive(shown);
-  const Vec2 place{16, shown ? 15 : 0};
+  const Vec2 place{16, shown ? kRaisedNumberY : 0};
   energyText->Owner().SetLocalPosition(place);
   energyUnlimitedIcon->SetLocalPosition(place);
 }

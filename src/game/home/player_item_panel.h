@@ -11,6 +11,8 @@ class PlayerItemPanel final : public Component {
  public:
   /// Places in `itemList`.
   enum Slot { kCrownSlot, kCupSlot, kHeartSlot, kDiamondSlot, kReviveSlot, kSlotCount };
+  /// Where a count sits while a countdown is shown under it.
+  static constexpr float kRaisedNumberY = 12;
 
   Handle<Text> crownText, cupText, energyText, diamondText, resurrectionText;
   /// Where flying rewards land.

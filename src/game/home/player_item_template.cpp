@@ -37,7 +37,7 @@ Handle<Object> AddInfinity(const Slot& slot, float y) {
 
 kit::LabelWidget AddCountdown(const Slot& slot) {
   auto text = kit::Label(slot.root, {}, 28, kit::kMuted).Named("Countdown").OneLine();
-  return text.Size(110, 32).At(kNumberX, -20).Hidden();
+  return text.Size(110, 32).At(kNumberX, PlayerItemPanel::kRaisedNumberY - 35).Hidden();
 }
 
 void BuildPlayerItemPanel(Object& root) {
@@ -70,7 +70,7 @@ void BuildPlayerItemPanel(Object& root) {
 
   bar.resurrectionText = revive.number;
   bar.reviveTransf = revive.icon;
-  bar.reviveUnlimitedIcon = AddInfinity(revive, 15);
+  bar.reviveUnlimitedIcon = AddInfinity(revive, PlayerItemPanel::kRaisedNumberY);
   bar.timeCount4ReviveText = AddCountdown(revive);
   bar.timeCount4ReviveCanvas = bar.timeCount4ReviveText->Owner();
   bar.CreateTimers();

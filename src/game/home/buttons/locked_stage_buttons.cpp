@@ -108,7 +108,8 @@ void StageButtonUnlockBySnow::InitUI(StageElement& newStage, Object& parent, Vec
 
 void StageButtonUnlockBySnow::Update() {
   LockedStageButton::Update();
-  if (_inited()) FollowFestival();
+  // A parked button goes on following its last stage.
+  if (currentstage) FollowFestival();
 }
 
 void StageButtonUnlockBySnow::FollowFestival() {

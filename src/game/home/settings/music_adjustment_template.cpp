@@ -9,6 +9,9 @@ constexpr float kDelayStep = 0.01f;
 /// The calibration loop lasts 2 s, with its beat in the middle and a soft tick every half second.
 constexpr float kBeatSeconds = 1;
 constexpr float kTickPitch = kTrackSize.y / 4;
+constexpr float kTrackTop = 420;
+/// Half a mark's height, and a little more.
+constexpr float kMarkRoom = 40;
 
 /// A glowing line across the lane, which code moves down the track.
 kit::Place AddMark(kit::Node track, std::string name, Color color, float thickness) {
@@ -20,8 +23,14 @@ kit::Place AddMark(kit::Node track, std::string name, Color color, float thickne
 }
 
 void BuildTrack(NewMusicAdjustmentPanel& panel, kit::Node page) {
-  auto track = kit::Child(page, "Track").Size(kTrackSize.x, kTrackSize.y).At(kit::kTop, 0, -420);
-  panel.viewport = track.Masked();
+  // The window shows a mark at either end of the track whole, with its labels.
+  auto window = kit::Child(page, "Window")
+                    .Size(kScreenSize.x, kTrackSize.y + 2 * kMarkRoom)
+                    .At(kit::kTop, 0, -kTrackTop + kMarkRoom)
+                    .Masked();
+  auto track =
+      kit::Child(window, "Track").Size(kTrackSize.x, kTrackSize.y).At(kit::kTop, 0, -kMarkRoom);
+  panel.viewport = track;
   BoxStyle lane = kit::kWellStyle;
   lane.radius = kit::kCardRadius;
   kit::Panel(track, lane).Size(kLaneWidth + 40, kTrackSize.y);
