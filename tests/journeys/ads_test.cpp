@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "game/ads/ad_network.h"
+#include "game/ads/ads_agent.h"
 #include "game/ads/ads_const.h"
 #include "game/ads/ads_event.h"
 #include "game/ads/ads_manager.h"
@@ -48,9 +50,15 @@ struct Placement {
   int (*balance)();
   int reward;
   bool festival = false;
+  /// For a second raiser of a placement.
+  const char* raiser = "";
 };
 
-void PrintTo(const Placement& placement, std::ostream* out) { *out << placement.id; }
+std::string NameOf(const Placement& placement) {
+  return *placement.raiser ? fmt::format("{}_{}", placement.id, placement.raiser) : placement.id;
+}
+
+void PrintTo(const Placement& placement, std::ostream* out) { *out << NameOf(placement); }
 
 int Diamonds() { return Profile().Diamond(); }
 int Revives() { return Profile().Resurrection(); }
@@ -65,6 +73,11 @@ void Nothing(Player&) {}
 
 void OpenOffers(Player& player) {
   Panels().gameOverPanel->LoadPopButtonConfig("none=ADDiamond&ADReviveCoins");
+  ShowResult(player, FailedRun());
+}
+
+void OpenWheelOffer(Player& player) {
+  Panels().gameOverPanel->LoadPopButtonConfig("none=Lottery");
   ShowResult(player, FailedRun());
 }
 
@@ -131,11 +144,13 @@ const Placement kPlacements[] = {
     {"r1", [](Player&) { Game().ShowBuyRevivePanel(); }, "AdGift", "Free", Revives, 4},
     {"r_free_heart", [](Player&) { Game().ShowBuyEnergyPanel(); }, "AdGift", "Free", [] { return Game().Energy(); }, 10},
     {"r_free_diamonds", [](Player&) { Panels().ShowBuyDiamondPanel(); }, "AdGift", "Free", Diamonds, 20},
+    {"r_free_diamonds", Nothing, "Header", "FreeDiamonds", Diamonds, 20, false, "home"},
     {"r2", [](Player& p) { p.Press("StoreTab"); }, "Store", "Free", Skins, 1},
     {"r3", [](Player&) { Panels().welcomeBackPanel->Owner().SetActive(true); }, "", "Triple", Diamonds, 90},
     {"unlock_stage", Nothing, "UnlcokByAD", "Free", Unlocked, 1},
     {"r_free_play", Nothing, "BySnow", "Try", [] { return +(Game().NowStageID != -1); }, 1, true},
     {"lottery", OpenWheel, "Buttons", "Second", Spins, 1},
+    {"lottery", OpenWheelOffer, "Offers", "Lottery", Spins, 1, false, "result"},
     {"lottery_triplereward", OpenDiamondPrize, "", "Triple", Diamonds, 150},
     {"sign_double", OpenSignIn, "", "Double", [] { return Profile().SignInCount(); }, 1},
     {"daily_task_video", OpenTasks, "Task", "Video", [] { return DayTaskStoreData::GetData(TaskData::kVideos); }, 1, true},
@@ -180,6 +195,7 @@ TEST_P(RewardedAd, PaysExactlyWhenWatchedAndLeavesTheGameRunning) {
     player.Wait(0.5);
     ASSERT_TRUE(player.SetAds(shown ? "ready" : outcome));
     const int before = placement.balance();
+    player.TakeEvents();
     ASSERT_NO_FATAL_FAILURE(Raise(player, placement));
 
     if (shown) {
@@ -195,6 +211,11 @@ TEST_P(RewardedAd, PaysExactlyWhenWatchedAndLeavesTheGameRunning) {
     player.Wait(outcome == "watched" ? 6 : 0.2);
 
     EXPECT_EQ(placement.balance() - before, outcome == "watched" ? placement.reward : 0);
+    // One close, and one outcome, for each ad that showed; none for one that did not.
+    const std::vector<SentEvent> sent = player.TakeEvents();
+    for (const char* event : {"AD_show_close", "AD_buttonclick"}) {
+      EXPECT_EQ(std::ranges::count(sent, event, &SentEvent::name), shown ? 1 : 0) << event;
+    }
     EXPECT_FALSE(Game().backgroundAudioSource->Mute());
     EXPECT_FALSE(Player::Shown("pfb_StagePanelRevivePanel") && Panels().revivePanel->stop);
     EXPECT_FALSE(Player::Shown("DoubleButton") || Player::Shown("DoubleSnowButton"));
@@ -202,7 +223,7 @@ TEST_P(RewardedAd, PaysExactlyWhenWatchedAndLeavesTheGameRunning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, RewardedAd, ValuesIn(kPlacements),
-                         [](const auto& info) { return info.param.id; });
+                         [](const auto& info) { return NameOf(info.param); });
 
 TEST(Ads, ASecondRequestOrASceneChangeNeverMisdirectsARewardOrLeavesTheMusicMuted) {
   Player player({.fps = 10});
@@ -231,6 +252,93 @@ TEST(Ads, ASecondRequestOrASceneChangeNeverMisdirectsARewardOrLeavesTheMusicMute
   player.Wait(7);
   EXPECT_EQ(Revives(), revives);
   EXPECT_FALSE(Ads().Busy() || Game().backgroundAudioSource->Mute());
+}
+
+/// Always has an ad, and never shows it: the request times out, or the call throws.
+struct StuckNetwork final : AdNetwork {
+  bool Initialized() const override { return true; }
+  void showAdVideo(const std::string&) override {
+    if (throws) throw std::runtime_error("the player has gone");
+  }
+
+  bool throws = false;
+};
+
+TEST(Ads, ARequestThatFailsAbandonsItsPlacementOnceAndReportsNoOutcome) {
+  Player player({.fps = 10});
+  Start(player);
+  int given = 0, abandoned = 0;
+  Ads().m_RewardArray.insert(Ads().m_RewardArray.begin(),
+                             {"probe", [&] { ++given; }, [&] { ++abandoned; }});
+  AdsAgent& agent = *AdsAgent::instance;
+  const Handle<AdNetwork> house = agent.mAdNetwork;
+  StuckNetwork& stuck = agent.Owner().Add<StuckNetwork>();
+
+  const struct {
+    const char* name;
+    const char* supply;
+    bool stuck, throws;
+  } kFailures[] = {
+      {"none ready", "none", false, false},
+      {"show failed", "fail", false, false},
+      {"never opens", "ready", true, false},
+      {"throws", "ready", true, true},
+  };
+  for (const auto& failure : kFailures) {
+    SCOPED_TRACE(failure.name);
+    given = abandoned = 0;
+    ASSERT_TRUE(player.SetAds(failure.supply));
+    agent.mAdNetwork = house;
+    if (failure.stuck) agent.mAdNetwork = stuck;
+    stuck.throws = failure.throws;
+    player.TakeEvents();
+    EventHandler::ExecuteEvent(EventConst::ShowRewardAD, "probe", AdButton::AD201_520, "");
+    ASSERT_TRUE(
+        player.WaitFor([] { return !Ads().Busy() && !Player::Shown("pfb_AdLoadPanel"); }, 4));
+    player.Wait(6);
+
+    EXPECT_EQ(given, 0);
+    EXPECT_EQ(abandoned, 1);
+    EXPECT_FALSE(Game().backgroundAudioSource->Mute());
+    const std::vector<SentEvent> sent = player.TakeEvents();
+    EXPECT_EQ(std::ranges::count(sent, "AD_buttonclick", &SentEvent::name), 0);
+    EXPECT_EQ(std::ranges::count(sent, "ADS_SHOW_ERROR", &SentEvent::name), failure.throws);
+  }
+  agent.mAdNetwork = house;
+}
+
+TEST(Ads, AShopRewardWhoseFlightHasNoLiveEndsIsPaidInFull) {
+  Player player({.fps = 10});
+  Start(player);
+  Object& gone = Object::Create("Gone");
+  const Handle<Object> stale = gone;
+  gone.Destroy();
+  player.Wait(0.1);
+
+  const struct {
+    const char* id;
+    Handle<Object>*start, *target;
+    int (*balance)();
+    int reward;
+  } kRewards[] = {
+      {AdsConst::r1, &AdsEvent::m_ReviveStartTransf, &AdsEvent::m_ReviveTargetTransf, Revives, 4},
+      {AdsConst::r_free_heart, &AdsEvent::m_HeartStartTransf, &AdsEvent::m_HeartTargetTransf,
+       [] { return Game().Energy(); }, 10},
+      {AdsConst::r_free_diamonds, &AdsEvent::m_DiamondStartTransf, &AdsEvent::m_DiamondTargetTransf,
+       Diamonds, 20},
+  };
+  // A destroyed end reads as none, as one that was never set does.
+  for (const auto& reward : kRewards) {
+    SCOPED_TRACE(reward.id);
+    *reward.start = *reward.target = stale;
+    const int before = reward.balance();
+    Request(reward.id);
+    ASSERT_TRUE(Ads().Busy());
+    ASSERT_TRUE(player.WaitFor([] { return !Ads().Busy(); }, 8));
+    EXPECT_TRUE(player.WaitFor([] { return Game().actionQueue.finished(); }, 5));
+    player.Wait(3);
+    EXPECT_EQ(reward.balance() - before, reward.reward);
+  }
 }
 
 /// Ends that many plays, and gives the numbers of those after which an interstitial showed.
