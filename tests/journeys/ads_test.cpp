@@ -6,6 +6,7 @@
 #include "game/ads/ads_event.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/cross_promotion/ad_link_helper.h"
+#include "game/ads/remove_ads.h"
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
 #include "game/core/shortcuts.h"
@@ -386,6 +387,45 @@ TEST(Ads, InterstitialsFollowTheirRule) {
   ASSERT_TRUE(PlayStage(player, 3, LoadType::Line));
   ASSERT_TRUE(player.Until("pfb_HouseAd"));
   EXPECT_EQ(ReportStage()->state, StageReport::State::Dead);
+}
+
+TEST(Ads, TheRemovalOfferNamesThePanelItWasTakenFromAndThenLocksItsButtons) {
+  Player player({.fps = 10});
+  Start(player);
+  const auto take = [&](std::initializer_list<const char*> controls) {
+    player.TakeEvents();
+    for (const char* control : controls) {
+      ASSERT_TRUE(player.Press(control));
+      player.Wait(0.5);
+    }
+    (void)player.Press("OK");
+    player.Wait(0.5);
+    EXPECT_TRUE(Game().RemovePopAds());
+  };
+  ASSERT_TRUE(player.Press("SettingsTab"));
+  player.Wait(0.5);
+  ASSERT_NO_FATAL_FAILURE(take({"settings_remove_ads", "Take offer"}));
+  const std::vector<SentEvent> sent = player.TakeEvents();
+  const auto report = std::ranges::find(sent, "RemoveAds", &SentEvent::name);
+  ASSERT_NE(report, sent.end());
+  EXPECT_EQ(*report->params.Find("p"), "203");
+
+  // The shop's banner, in view when the offer is taken, locks in the next frame.
+  Profile().SetRemovePopAds(0);
+  Game().ShowBuyEnergyPanel();
+  player.Wait(0.5);
+  const Handle<Object> banner = Player::FindControl("remove_ads/Get")->object;
+  int locked = 0;
+  banner->Get<RemoveAdsButton>()->onRemovePopAdSuccess.Add(player, [&] { ++locked; });
+  ASSERT_NO_FATAL_FAILURE(take({"remove_ads/Get", "Take offer"}));
+  EXPECT_FALSE(banner->Get<Button>()->Interactable());
+  EXPECT_EQ(locked, 1);
+  // Shown again, it locks as it appears.
+  banner->SetActive(false);
+  banner->SetActive(true);
+  player.Wait(0.5);
+  EXPECT_FALSE(banner->Get<Button>()->Interactable());
+  EXPECT_EQ(locked, 2);
 }
 
 /// Answers every download at once, and notes what was asked for.
