@@ -9,6 +9,7 @@
 #include "game/ads/remove_ads.h"
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
+#include "game/core/preferences.h"
 #include "game/core/shortcuts.h"
 #include "game/data/stage.h"
 #include "game/economy/festival/daily_task_panel.h"
@@ -428,6 +429,10 @@ TEST(Ads, TheRemovalOfferNamesThePanelItWasTakenFromAndThenLocksItsButtons) {
   EXPECT_EQ(locked, 2);
 }
 
+/// Links to the configuration and the videos carry a secret, as does the ad service's key.
+constexpr const char* kSecret = "s3cret";
+constexpr const char* kConfigUrl = "https://example.org/config?token=s3cret";
+
 /// Answers every download at once, and notes what was asked for.
 struct PromotionServer final : platform::Network {
   platform::Reachability Reach() const override { return platform::Reachability::Carrier; }
@@ -437,7 +442,7 @@ struct PromotionServer final : platform::Network {
   platform::Request<std::string> Fetch(const std::string& url, int64_t) override {
     asked.push_back(url);
     return platform::Request<std::string>(
-        url == "config" ? config : ReadFile(Assets::Folder() / "videos/house_ad.ogv"));
+        url.starts_with(kConfigUrl) ? config : ReadFile(Assets::Folder() / "videos/house_ad.ogv"));
   }
   platform::Request<> Download(const std::string&, int64_t,
                                std::shared_ptr<platform::DownloadSink>) override {
@@ -449,18 +454,24 @@ struct PromotionServer final : platform::Network {
 };
 
 TEST(Ads, CrossPromotionIgnoresAHostileConfigurationAndShowsASoundOneOnceADay) {
-  Player player({.fps = 10});
+  std::vector<std::string> lines;
+  const auto listening =
+      Log::Subscribe([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+  PlayerOptions options{.fps = 10};
+  options.settings.keys.ads = kSecret;
+  Player player(options);
   Start(player);
+  Preferences::SetLogEnabled(true);
   const auto server = std::make_shared<PromotionServer>();
   platform::Services::Current().network = server;
   AdLinkHelper& helper = *AdLinkHelper::instance;
-  helper.configUrl = "config";
+  helper.configUrl = kConfigUrl;
   const auto configure = [&](const char* name, const char* page) {
     server->config = fmt::format(
         R"({{"ShouldOpen": 1, "openInHome": 1, "openInResult": 1, "sourceName": "{}",
-             "appUrl": "{}", "sourceHomeName": "home", "sourceUrl": "https://example.org/a",
-             "sourceHomeUrl": "https://example.org/b"}})",
-        name, page);
+             "appUrl": "{}", "sourceHomeName": "home", "sourceUrl": "https://example.org/a?t={}",
+             "sourceHomeUrl": "https://example.org/b?t={}"}})",
+        name, page, kSecret, kSecret);
     helper.StartTask(helper.InitConfig());
     player.Wait(0.2);
   };
@@ -468,7 +479,7 @@ TEST(Ads, CrossPromotionIgnoresAHostileConfigurationAndShowsASoundOneOnceADay) {
   configure("../escaped", "https://example.org");
   configure("result", "file:///bin/sh");
   const Path data = platform::Services::Current().dataFolder;
-  EXPECT_THAT(server->asked, ElementsAre("config", "config"));
+  EXPECT_THAT(server->asked, ElementsAre(kConfigUrl, kConfigUrl));
   EXPECT_FALSE(exists(data / "adlink") || exists(data / "escaped") || helper.StartShow());
 
   configure("result", "https://example.org");
@@ -480,6 +491,8 @@ TEST(Ads, CrossPromotionIgnoresAHostileConfigurationAndShowsASoundOneOnceADay) {
   EXPECT_FALSE(helper.StartShow());
   ShowResult(player, FailedRun());
   EXPECT_TRUE(Player::FindControl("AdLinkVideo"));
+  EXPECT_EQ(server->asked.size(), 6);
+  EXPECT_THAT(lines, Not(Contains(HasSubstr(kSecret))));
 }
 
 }  // namespace
