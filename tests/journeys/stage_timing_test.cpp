@@ -59,11 +59,33 @@ class SongSync : public StageRun, public testing::WithParamInterface<double> {
     ASSERT_TRUE(Now().song) << after;
     EXPECT_NEAR(*Now().song, Now().clock, 0.010) << after;
   }
+
+  /// The largest gap between the song and the clock over every frame in which both run.
+  void WatchEveryFrame() {
+    engine::Loop::afterFrame.Add(watch_, [this] {
+      const auto now = ReportStage();
+      if (!now || now->state != State::Playing || !Manager().moving || !now->song) return;
+      worst_ = std::max(worst_, std::abs(*now->song - now->clock));
+      ++frames_;
+    });
+  }
+
+  ~SongSync() override {
+    RecordProperty("worst_ms", fmt::format("{:.3f}", worst_ * 1000));
+    RecordProperty("frames", frames_);
+    EXPECT_GT(frames_, 1000);
+    EXPECT_LE(worst_, 0.010);
+  }
+
+  engine::Tracked watch_;
+  double worst_ = 0;
+  int frames_ = 0;
 };
 
 TEST_P(SongSync, HoldsThroughPausesAStallAReviveAndLaps) {
   options.audioRate = GetParam();
   Play(StageText(20, 0.5f, 12, {{22.25f, "Revive"}}), LoadType::Line, GameMode::Endless);
+  WatchEveryFrame();
   player->Wait(0.2);
   for (int pause = 0; pause < 50; ++pause) {
     ASSERT_TRUE(player->Press("PauseButton"));
