@@ -56,13 +56,27 @@ void Object::SetActive(bool active) {
   if (std::exchange(activeSelf_, active) != active) RefreshActive();
 }
 
+/// Room for the components of most branches that are turned on or off together.
+constexpr size_t kChangesAtOnce = 256;
+
 void Object::RefreshActive() {
-  // The whole branch changes before any hook runs, so every hook sees a settled hierarchy.
+  // Lists kept from earlier changes make turning a branch on or off cost no allocation; a hook
+  // that turns another branch takes a list of its own.
+  thread_local std::vector<std::vector<Handle<Component>>> spare;
   std::vector<Handle<Component>> changed;
+  if (spare.empty()) {
+    changed.reserve(kChangesAtOnce);
+  } else {
+    changed = std::move(spare.back());
+    spare.pop_back();
+  }
+  // The whole branch changes before any hook runs, so every hook sees a settled hierarchy.
   SpreadActive(changed);
   for (const auto& component : changed) {
     if (component) component->Refresh();
   }
+  changed.clear();
+  spare.push_back(std::move(changed));
 }
 
 void Object::SpreadActive(std::vector<Handle<Component>>& changed) {
