@@ -105,6 +105,8 @@ void BuildProgressBar(StagePlayerPanel& hud, kit::Node parent) {
   hud.spr_crownActive = Sprite::Load(kit::icon::kCrown);
   hud.spr_cupNormal = Sprite::Load(kit::icon::kCupGlyph);
   hud.spr_cupActive = Sprite::Load(kit::icon::kCup);
+  // A crown or cup pops in at twice its size: its largest copy is made now, not in mid-stage.
+  for (const SpriteRef& icon : {hud.spr_crownActive, hud.spr_cupActive}) icon->Region(1);
 }
 
 void BuildStageCanvas(Object& root) {
