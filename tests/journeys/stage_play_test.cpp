@@ -313,6 +313,9 @@ TEST_F(StageRun, AStageFileThatCannotBePlayedEndsInTheMenu) {
       {"1\tLine\n2\tInput\n2.2\tSnake\n4\tInput\n", LoadType::Mix},
       {"1\tSnake\n2\tInput\n3\tSnake\n", LoadType::Mix},
       {sections, LoadType::Mix},
+      {"nan\tInput\n1\tInput\n", LoadType::Line},
+      {"1\tInput\n" + std::string(1'000'000, '7') + "\tInput\n", LoadType::Snake},
+      {std::string("\xEF\xBB\xBF\x80\xFF\t\0Input\n\x01\tInput\0\n", 19), LoadType::Line},
   };
   Start();
   for (size_t i = 0; i < std::size(files); ++i) {
@@ -333,10 +336,14 @@ TEST_F(StageRun, AnAbsurdButWellFormedStagePlays) {
   std::string text = "V2\t0\t-80000\t80000\n";
   for (int i = 0; i < 300; ++i) text += "1\tInput\tCrown\tDiamond\tRevive\n";
   text += "80000\tInput\n80001\tDiamond\n";
-  for (const LoadType type : {LoadType::Line, LoadType::Snake}) {
-    Play(text, type);
-    Tap({1, 1.01f, 1.02f});
-    player->Wait(3);
+  std::string huge = "V2\t0\t0\t1.5\n";
+  for (int i = 0; i < 20'000; ++i) huge += fmt::format("{}\tInput\tDiamond\n", 2 + 0.3 * i);
+  for (const std::string& file : {text, huge}) {
+    for (const LoadType type : {LoadType::Line, LoadType::Snake}) {
+      Play(file, type);
+      Tap({1, 1.01f, 1.02f});
+      player->Wait(3);
+    }
   }
 }
 
