@@ -62,6 +62,7 @@ void StageFrame(benchmark::State& state) {
   const int* id = support::MadeUpStages::kIDs;
   for (auto _ : state) {
     for (const LoadType type : {LoadType::Line, LoadType::Snake}) {
+      double smallMedian = 0;
       for (const int taps : {100, 5000}) {
         stages.Write(*id, StageWith(taps));
         if (!support::PlayStage(player, *id++, type)) return state.SkipWithError("no stage");
@@ -75,7 +76,11 @@ void StageFrame(benchmark::State& state) {
         state.counters[name + "p99_ms"] = costs.Percentile(99);
         state.counters[name + "draw_calls"] = static_cast<double>(costs.drawCalls);
         state.counters[name + "allocations"] = static_cast<double>(costs.allocationsWithoutHit);
+        if (taps == 100) smallMedian = costs.Percentile(50);
       }
+      // A long stage should cost a frame about as much as a short one.
+      state.counters[fmt::format("{}_5000_to_100", ToString(type))] =
+          state.counters[fmt::format("{}5000_median_ms", ToString(type))] / smallMedian;
     }
   }
 }
