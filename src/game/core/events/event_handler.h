@@ -8,6 +8,12 @@
 
 namespace game {
 
+/// A listener that can hear an event raised with `Args`: a method of `Owner`, or any callable.
+template <class Listener, class Owner, class... Args>
+concept ListenerOf =
+    (std::is_member_function_pointer_v<Listener> ? std::is_invocable_v<Listener, Owner&, Args&...>
+                                                 : std::is_invocable_v<Listener&, Args&...>);
+
 /// The event bus. A raise calls the last registered listener first; a listener ends with its owner.
 ///
 ///     EventHandler::RegisterEvent(EventConst::OnGotCup, *this, &Hud::OnGotCup);
@@ -17,11 +23,11 @@ namespace game {
 /// hears only raises on that object.
 class EventHandler {
  public:
-  template <class... Args, class Owner, class Listener>
+  template <class... Args, class Owner, ListenerOf<Owner, Args...> Listener>
   static void RegisterEvent(Event<Args...> event, Owner& owner, Listener listener) {
     Add({{}, event.name}, Wrap<Args...>(owner, std::move(listener)));
   }
-  template <class... Args, class Owner, class Listener>
+  template <class... Args, class Owner, ListenerOf<Owner, Args...> Listener>
   static void RegisterEvent(const Object& object, Event<Args...> event, Owner& owner,
                             Listener listener) {
     Add({object, event.name}, Wrap<Args...>(owner, std::move(listener)));
