@@ -83,7 +83,7 @@ TEST_F(Road, AHeartComesBackOnlyIfItWasTakenAndNeverPlayed) {
 
 TEST_F(Road, EveryFailedLoadEndsInTheMenuAndOnlyASongsFailureIsRefunded) {
   Stage& stage = *Game().GetStageByID(kBuiltInStage);
-  stage.diyStageFileName = "stage_missing";
+  const std::string file = std::exchange(stage.diyStageFileName, "stage_missing");
   Choose(kBuiltInStage);
   AwaitMenu();
   EXPECT_EQ(Game().Energy(), 19);
@@ -95,10 +95,19 @@ TEST_F(Road, EveryFailedLoadEndsInTheMenuAndOnlyASongsFailureIsRefunded) {
   AwaitMenu();
   EXPECT_EQ(Game().Energy(), 18);
 
+  // The song was there when the road asked for it, and its sound is gone when the stage is built.
+  stage.diyStageFileName = file;
+  Choose(kBuiltInStage);
+  const std::string song = std::exchange(stage.clipName, "song_gone");
+  EXPECT_TRUE(player.WaitFor([] { return Player::ShowsText("could not be loaded"); }, 5));
+  AwaitMenu();
+  EXPECT_EQ(Game().Energy(), 17);
+  stage.clipName = song;
+
   player.SetNetwork(platform::Reachability::None);
   Choose(kRemoteStage);
   AwaitMenu();
-  EXPECT_EQ(Game().Energy(), 18);
+  EXPECT_EQ(Game().Energy(), 17);
   player.TakeErrors();
 }
 
