@@ -109,7 +109,10 @@ TEST_F(Components, AnimationsOfNoLengthLeaveTheirObjectAlone) {
   move.endPosition = {1, 1, 0};
   move.time = 0;
   root.Add<ScaleAndColorAnim>().time = 0;
+  auto& line = root.Add<LineRenderer>();
+  root.Add<Parabola>().count = 0;
   Pass(0.05);
+  EXPECT_TRUE(line.Points().empty());
   EXPECT_EQ(root.LocalPosition(), Vec3(0));
   EXPECT_EQ(root.LocalScale(), Vec3(1));
 
