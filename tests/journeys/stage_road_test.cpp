@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/scene/world.h"
 #include "engine/task/scheduler.h"
 #include "game/core/shortcuts.h"
@@ -145,6 +147,21 @@ TEST_F(Road, AStageSkinOrThemeThatIsGoneHasAStandIn) {
 
   Game().Menu2StageScene(424242, "PLAY", LoadType::Line, GameMode::Normal, false, false);
   AwaitMenu();
+}
+
+TEST_F(Road, TheWayBackReportsSnowflakesInHundredsAbove500) {
+  const std::pair<int, std::string> kCounts[] = {{0, "0"},   {500, "500"}, {501, "5"},
+                                                 {599, "5"}, {600, "6"},   {650, "6"}};
+  for (const auto& [count, reported] : kCounts) {
+    Profile().SetSnowFlower(count);
+    player.TakeEvents();
+    Game().Stage2MenuScene();
+    std::vector<std::string> sent;
+    for (const SentEvent& event : player.TakeEvents()) {
+      if (event.name == "xmas_snowcount") sent.push_back(*event.params.Find("snowflakes"));
+    }
+    EXPECT_THAT(sent, testing::ElementsAre(reported)) << count;
+  }
 }
 
 TEST_F(Road, RetryAndNextEachCostAHeartAndReuseTheScene) {
