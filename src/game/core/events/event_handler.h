@@ -68,6 +68,8 @@ class EventHandler {
 
   struct InvokableActionBase {
     virtual ~InvokableActionBase() = default;
+    /// Keeps the wrapper for the next listener of its arguments. Only the last holder calls it.
+    virtual void ReturnInvokable(std::shared_ptr<InvokableActionBase> self) = 0;
 
     Lifetime owner;
     MethodId method;
@@ -77,7 +79,34 @@ class EventHandler {
 
   template <class... Args>
   struct InvokableAction final : InvokableActionBase {
+    /// A method is called through `thunk`, so that a wrapper can take another one without
+    /// allocating; any other callable is kept in `m_Action`.
+    using Thunk = void (*)(void* target, const MethodId& method, Args&... args);
+
+    void ReturnInvokable(std::shared_ptr<InvokableActionBase> self) override {
+      m_Action = nullptr;
+      target = nullptr;
+      Free().push_back(std::static_pointer_cast<InvokableAction>(std::move(self)));
+    }
+    void Invoke(Args&... args) { thunk ? thunk(target, method, args...) : m_Action(args...); }
+
+    static std::shared_ptr<InvokableAction> GetInvokable() {
+      auto& free = Free();
+      if (free.empty()) return std::make_shared<InvokableAction>();
+      auto wrapper = std::move(free.back());
+      free.pop_back();
+      return wrapper;
+    }
+
     std::function<void(Args...)> m_Action;
+    void* target = nullptr;
+    Thunk thunk = nullptr;
+
+   private:
+    static std::vector<std::shared_ptr<InvokableAction>>& Free() {
+      static std::vector<std::shared_ptr<InvokableAction>> free;
+      return free;
+    }
   };
 
   using Entry = std::shared_ptr<InvokableActionBase>;
@@ -94,12 +123,16 @@ class EventHandler {
 
   template <class... Args, class Owner, class Listener>
   static Entry Wrap(Owner& owner, Listener listener) {
-    auto entry = std::make_shared<InvokableAction<Args...>>();
+    auto entry = InvokableAction<Args...>::GetInvokable();
     entry->owner = owner.Life();
     entry->method = Identify(listener);
     if constexpr (std::is_member_function_pointer_v<Listener>) {
-      entry->m_Action = [&owner, listener](Args... args) { (owner.*listener)(args...); };
+      entry->target = const_cast<std::remove_const_t<Owner>*>(&owner);
+      entry->thunk = [](void* target, const MethodId& method, Args&... args) {
+        (static_cast<Owner*>(target)->*std::bit_cast<Listener>(*method))(args...);
+      };
     } else {
+      entry->thunk = nullptr;
       entry->m_Action = std::move(listener);
     }
     return entry;
@@ -107,8 +140,10 @@ class EventHandler {
 
   template <class... Args>
   static void Raise(const Channel& channel, Args&... args) {
-    Walk(channel, [&](InvokableActionBase& entry) {
-      dynamic_cast<InvokableAction<Args...>&>(entry).m_Action(args...);
+    auto arguments = std::forward_as_tuple(args...);
+    Walk(channel, [&arguments](InvokableActionBase& entry) {
+      auto& wrapper = dynamic_cast<InvokableAction<Args...>&>(entry);
+      std::apply([&wrapper](auto&... each) { wrapper.Invoke(each...); }, arguments);
     });
   }
 
