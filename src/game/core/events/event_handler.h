@@ -84,8 +84,7 @@ class EventHandler {
     using Thunk = void (*)(void* target, const MethodId& method, Args&... args);
 
     void ReturnInvokable(std::shared_ptr<InvokableActionBase> self) override {
-      m_Action = nullptr;
-      target = nullptr;
+      // The old listener is let go when the wrapper is taken again, outside the table's walk.
       Free().push_back(std::static_pointer_cast<InvokableAction>(std::move(self)));
     }
     void Invoke(Args&... args) { thunk ? thunk(target, method, args...) : m_Action(args...); }
@@ -127,11 +126,13 @@ class EventHandler {
     entry->owner = owner.Life();
     entry->method = Identify(listener);
     if constexpr (std::is_member_function_pointer_v<Listener>) {
+      entry->m_Action = nullptr;
       entry->target = const_cast<std::remove_const_t<Owner>*>(&owner);
       entry->thunk = [](void* target, const MethodId& method, Args&... args) {
         (static_cast<Owner*>(target)->*std::bit_cast<Listener>(*method))(args...);
       };
     } else {
+      entry->target = nullptr;
       entry->thunk = nullptr;
       entry->m_Action = std::move(listener);
     }
