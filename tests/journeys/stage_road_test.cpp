@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/scene/world.h"
 #include "engine/task/scheduler.h"
 #include "game/core/shortcuts.h"
@@ -83,7 +85,7 @@ TEST_F(Road, AHeartComesBackOnlyIfItWasTakenAndNeverPlayed) {
 
 TEST_F(Road, EveryFailedLoadEndsInTheMenuAndOnlyASongsFailureIsRefunded) {
   Stage& stage = *Game().GetStageByID(kBuiltInStage);
-  stage.diyStageFileName = "stage_missing";
+  const std::string file = std::exchange(stage.diyStageFileName, "stage_missing");
   Choose(kBuiltInStage);
   AwaitMenu();
   EXPECT_EQ(Game().Energy(), 19);
@@ -95,10 +97,19 @@ TEST_F(Road, EveryFailedLoadEndsInTheMenuAndOnlyASongsFailureIsRefunded) {
   AwaitMenu();
   EXPECT_EQ(Game().Energy(), 18);
 
+  // The song was there when the road asked for it, and its sound is gone when the stage is built.
+  stage.diyStageFileName = file;
+  Choose(kBuiltInStage);
+  const std::string song = std::exchange(stage.clipName, "song_gone");
+  EXPECT_TRUE(player.WaitFor([] { return Player::ShowsText("could not be loaded"); }, 5));
+  AwaitMenu();
+  EXPECT_EQ(Game().Energy(), 17);
+  stage.clipName = song;
+
   player.SetNetwork(platform::Reachability::None);
   Choose(kRemoteStage);
   AwaitMenu();
-  EXPECT_EQ(Game().Energy(), 18);
+  EXPECT_EQ(Game().Energy(), 17);
   player.TakeErrors();
 }
 
@@ -136,6 +147,21 @@ TEST_F(Road, AStageSkinOrThemeThatIsGoneHasAStandIn) {
 
   Game().Menu2StageScene(424242, "PLAY", LoadType::Line, GameMode::Normal, false, false);
   AwaitMenu();
+}
+
+TEST_F(Road, TheWayBackReportsSnowflakesInHundredsAbove500) {
+  const std::pair<int, std::string> kCounts[] = {{0, "0"},   {500, "500"}, {501, "5"},
+                                                 {599, "5"}, {600, "6"},   {650, "6"}};
+  for (const auto& [count, reported] : kCounts) {
+    Profile().SetSnowFlower(count);
+    player.TakeEvents();
+    Game().Stage2MenuScene();
+    std::vector<std::string> sent;
+    for (const SentEvent& event : player.TakeEvents()) {
+      if (event.name == "xmas_snowcount") sent.push_back(*event.params.Find("snowflakes"));
+    }
+    EXPECT_THAT(sent, testing::ElementsAre(reported)) << count;
+  }
 }
 
 TEST_F(Road, RetryAndNextEachCostAHeartAndReuseTheScene) {

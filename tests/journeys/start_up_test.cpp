@@ -27,6 +27,8 @@ TEST(StartUp, LeadsFromTheLogoToTheGuideOnceAndThenHome) {
     player.Wait(3.6);
     EXPECT_TRUE(Player::Shown("pfb_LoadPanel"));
     ASSERT_TRUE(player.Until("pfb_GuidePanel", 1));
+    // The logo's 3 s, then at least 3.6 s of loading.
+    EXPECT_NEAR(Time::Now(), 6.6, 0.05);
     EXPECT_FALSE(Player::Shown("pfb_NewHomePanel"));
     EXPECT_THAT(Profile().PlayerName(), testing::MatchesRegex("U1[0-9]{5}"));
     Profile().SetPlayerName("Ada");
@@ -35,6 +37,8 @@ TEST(StartUp, LeadsFromTheLogoToTheGuideOnceAndThenHome) {
     auto options = PlayerOptions::In(folder);
     const DateTime installed = std::exchange(options.now, options.now.AddDays(1));
     Player player(options);
+    ASSERT_TRUE(player.Until("pfb_NewHomePanel", 10));
+    EXPECT_NEAR(Time::Now(), 6.6, 0.05);
     ASSERT_TRUE(player.Menu());
     EXPECT_TRUE(Player::Shown("pfb_NewHomePanel"));
     EXPECT_FALSE(Player::Shown("pfb_GuidePanel"));
@@ -80,18 +84,51 @@ TEST(StartUp, AChosenLanguageShowsAtOnceAndOutlivesARestartAndADamagedTable) {
 }
 
 TEST(StartUp, ReachesTheMenuWhateverTheProfileHolds) {
-  const std::pair<int, std::string> kRubbish[] = {{-7, "rubbish,|&=\t{"},
-                                                  {1'000'000, "99999999999999999999"}};
-  for (const auto& [number, text] : kRubbish) {
+  using Rubbish = std::tuple<int, float, std::string>;
+  const Rubbish kRubbish[] = {
+      {-7, std::nanf(""), "rubbish,|&=\t{"},
+      {1'000'000, std::numeric_limits<float>::infinity(), "99999999999999999999"},
+      {-1, -1e30f, ""}};
+  // Every stage's entries too, and a few ids that no stage has.
+  std::vector<std::string> ids{"999", "-1", "1000"};
+  for (int id = 0; id <= 50; ++id) ids.push_back(std::to_string(id));
+  for (const Rubbish& values : kRubbish) {
     RunApart([&] {
       Player player;
-      const std::tuple values(number, std::nanf(""), text);
 #define ORVANTA_SPOIL(Type, Key, Default) player.Store().Set(#Key, std::get<Type>(values));
       ORVANTA_PLAYER_KEYS(ORVANTA_SPOIL)
 #undef ORVANTA_SPOIL
-      ASSERT_TRUE(player.Menu());
+      for (const std::string& id : ids) {
+#define ORVANTA_SPOIL(Prefix) player.Store().Set(#Prefix + id, std::get<int>(values));
+        ORVANTA_PLAYER_FAMILIES(ORVANTA_SPOIL)
+#undef ORVANTA_SPOIL
+      }
+      ASSERT_TRUE(player.Menu()) << std::get<std::string>(values);
       EXPECT_TRUE(player.ClosePopUps());
       EXPECT_TRUE(Player::Shown("pfb_NewHomePanel"));
+    });
+  }
+}
+
+TEST(StartUp, ReachesTheMenuWithAnyOneValueSpoilt) {
+  // One at a time too, since a value may do harm only beside sane ones.
+  using Spoil = std::pair<const char*, platform::KeyValueStore::Value>;
+  const auto rubbish = [](auto fallback) -> platform::KeyValueStore::Value {
+    using Type = decltype(fallback);
+    if constexpr (std::is_same_v<Type, int>) return -7;
+    if constexpr (std::is_same_v<Type, float>) return std::nanf("");
+    if constexpr (std::is_same_v<Type, std::string>) return "rubbish,|&=\t{";
+  };
+  std::vector<Spoil> spoils;
+#define ORVANTA_SPOIL(Type, Key, Default) spoils.emplace_back(#Key, rubbish(Type()));
+  ORVANTA_PLAYER_KEYS(ORVANTA_SPOIL)
+#undef ORVANTA_SPOIL
+  for (const auto& [key, value] : spoils) {
+    RunApart([&] {
+      Player player;
+      player.Store().Set(key, value);
+      ASSERT_TRUE(player.Menu()) << key;
+      EXPECT_TRUE(player.ClosePopUps()) << key;
     });
   }
 }

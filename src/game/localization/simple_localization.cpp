@@ -8,7 +8,9 @@ using enum SystemLanguage;
 constexpr const char* kMissingText = "[ERROR]";
 
 Path PackagedFile(SystemLanguage language) {
-  return Assets::Folder() / "Localization" / (LanguageName(language) + ".xml");
+  const Path& folder = SimpleLocalization::packagedFolder;
+  return (folder.empty() ? Assets::Folder() : folder) / "Localization" /
+         (LanguageName(language) + ".xml");
 }
 
 /// Quicksand has no Cyrillic, Arabic, Thai or CJK; the text layout takes those from Noto.

@@ -30,6 +30,8 @@ class SimpleLocalization final : public Component {
   static inline SystemLanguage setupLanguage = SystemLanguage::English;
   /// The writable folder that the tables are cached in. Empty caches nothing.
   static inline Path dataFolder;
+  /// Where the packaged tables are read from; empty for the game's own data.
+  static inline Path packagedFolder;
 
   std::vector<FontChannel> fontChannelList;
 

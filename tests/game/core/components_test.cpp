@@ -1,5 +1,6 @@
 #include "game/core/anim/motions.h"
 #include "game/core/anim/scale_and_color_anim.h"
+#include "game/core/anim/score_anim.h"
 #include "game/core/anim/shapes.h"
 #include "game/core/audio/audio_quan.h"
 #include "game/core/ui/auto_roll_text.h"
@@ -108,9 +109,20 @@ TEST_F(Components, AnimationsOfNoLengthLeaveTheirObjectAlone) {
   move.endPosition = {1, 1, 0};
   move.time = 0;
   root.Add<ScaleAndColorAnim>().time = 0;
+  auto& line = root.Add<LineRenderer>();
+  root.Add<Parabola>().count = 0;
   Pass(0.05);
+  EXPECT_TRUE(line.Points().empty());
   EXPECT_EQ(root.LocalPosition(), Vec3(0));
   EXPECT_EQ(root.LocalScale(), Vec3(1));
+
+  Object& score = root.AddChild("Score");
+  auto& pop = score.Add<ScoreAnim>();
+  pop.time = 0;
+  pop.Play();
+  Loop::Step(0);
+  EXPECT_EQ(score.LocalScale(), Vec3(1));
+  EXPECT_FALSE(pop.play);
 }
 
 TEST_F(Components, MeshColoursKeepTheLastRedWhenTheRedsRunOut) {

@@ -29,6 +29,36 @@ std::string Roll() {
   return roll;
 }
 
+/// Whether a raise of `event` with arguments of these types would compile.
+template <class EventType, class... Args>
+concept Raisable = requires(EventType event, const Object& object, Args... args) {
+  EventHandler::ExecuteEvent(event, args...);
+  EventHandler::ExecuteEvent(object, event, args...);
+};
+/// Whether a listener of this kind could be registered for `event`.
+template <class EventType, class Owner, class Listener>
+concept Registrable = requires(EventType event, Owner& owner, Listener listener) {
+  EventHandler::RegisterEvent(event, owner, listener);
+};
+
+using OnGotCup = decltype(EventConst::OnGotCup);
+using SkinPerfect = decltype(EventConst::SkinPerfect);
+using SaveGame = decltype(EventConst::SaveGame);
+static_assert(Raisable<OnGotCup, int, bool>);
+static_assert(!Raisable<OnGotCup, std::string, bool>);
+static_assert(!Raisable<OnGotCup, int>);
+static_assert(!Raisable<OnGotCup, int, bool, int>);
+static_assert(Raisable<SkinPerfect>);
+static_assert(!Raisable<SkinPerfect, int>);
+static_assert(Raisable<SaveGame, std::string, bool, std::function<void(bool)>>);
+static_assert(!Raisable<SaveGame, int, bool, std::function<void(bool)>>);
+static_assert(!Raisable<SaveGame, std::string, bool, std::function<void()>>);
+static_assert(Registrable<OnGotCup, Tracked, void (*)(int, bool)>);
+static_assert(!Registrable<OnGotCup, Tracked, void (*)(const std::string&, bool)>);
+static_assert(!Registrable<OnGotCup, Tracked, void (*)(int)>);
+static_assert(Registrable<decltype(kRoll), Signer, decltype(&Signer::Sign)>);
+static_assert(!Registrable<OnGotCup, Signer, decltype(&Signer::Sign)>);
+
 TEST(EventHandler, CallsTheLastFirstAndRemovesTheEarliestEqualListener) {
   Signer a('a'), b('b');
   EventHandler::RegisterEvent(kRoll, b, &Signer::Shout);

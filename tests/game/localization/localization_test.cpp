@@ -90,6 +90,16 @@ TEST_F(Localization, EndsWithAUsableTableWhateverGoesWrong) {
   Restart(French, unwritable);
   EXPECT_EQ(SimpleLocalization::GetText("Yes"), "Oui");
   EXPECT_EQ(Restart(Unknown, folder).Language(), English);
+
+  // Not even the packaged English table can be read: the game goes on without texts.
+  remove_all(folder);
+  SimpleLocalization::packagedFolder = folder / "package";
+  ASSERT_TRUE(WriteFile(folder / "package/Localization/English.xml", R"(<r><s name="Yes">Y)"));
+  auto& bare = Restart(German, folder);
+  SimpleLocalization::packagedFolder.clear();
+  EXPECT_TRUE(bare.IsLoad());
+  EXPECT_EQ(bare.Language(), English);
+  EXPECT_EQ(SimpleLocalization::GetText("Yes"), "[ERROR]");
 }
 
 TEST_F(Localization, LabelsFollowTheLanguageWithoutDrifting) {

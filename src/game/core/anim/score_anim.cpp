@@ -11,7 +11,8 @@ void ScoreAnim::Play() {
 void ScoreAnim::Update() {
   if (!play) return;
   timeCount += Time::Delta();
-  play = timeCount <= time;
+  // A pop of no length ends at once, without asking the curve about 0 / 0.
+  play = timeCount <= time && time > 0;
   Owner().SetLocalScale(Vec3(play ? scaleCurve.Evaluate(timeCount / time) : 1));
 }
 

@@ -11,7 +11,17 @@ void EventHandler::Add(const Channel& channel, Entry entry) {
   if (list.use_count() != 1) {
     list = list ? std::make_shared<Entries>(*list) : std::make_shared<Entries>();
   }
-  std::erase_if(*list, [](const Entry& other) { return !Living(*other); });
+  // The wrappers of listeners that have gone are kept for new ones, unless a raise still holds
+  // them.
+  for (auto other = list->begin(); other != list->end();) {
+    if (Living(**other)) {
+      ++other;
+      continue;
+    }
+    Entry gone = std::move(*other);
+    other = list->erase(other);
+    if (gone.use_count() == 1) gone->ReturnInvokable(std::move(gone));
+  }
   list->push_back(std::move(entry));
 }
 
