@@ -133,17 +133,18 @@ TEST_F(AuthorProgram, WritesMeshesThatAnotherReaderCountsAlike) {
   for (const char* type : {"line", "snake", "jump"}) {
     ChildProcess author = Run(SectionText(), {"--type", type});
     ASSERT_EQ(author.Wait(), 0) << author.Output();
-    // The reader gives every corner a vertex of its own, and -jiv joins them again.
-    ChildProcess reader({"assimp", "export", obj, folder / "path.ply", "-jiv"});
+    // The reader gives every corner of a face a vertex of its own, and -jiv joins them again.
+    // Alone, it would also keep apart the corners where a road turns, for their tangents differ.
+    ChildProcess reader({"assimp", "info", obj, "-jiv"});
     ASSERT_EQ(reader.Wait(), 0) << reader.Output();
-    const std::string report = *ReadFile(folder / "path.ply");
+    const std::string report = reader.Output();
     const auto count = [&](std::string_view label) {
       return std::stoi(report.substr(report.find(label) + label.size()));
     };
-    EXPECT_THAT(author.Output(),
-                HasSubstr(fmt::format(
-                    "15 taps, 2 revive points, {} diamonds; {} vertices, {} triangles",
-                    type[0] == 'j' ? 0 : 1, count("element vertex"), count("element face"))));
+    EXPECT_THAT(
+        author.Output(),
+        HasSubstr(fmt::format("15 taps, 2 revive points, {} diamonds; {} vertices, {} triangles",
+                              type[0] == 'j' ? 0 : 1, count("\nVertices:"), count("\nFaces:"))));
   }
 }
 
