@@ -31,8 +31,9 @@ Result<TimePoints> ParseTimePointText(std::string_view text) {
     if (Trim(line).empty() || line[0] == '#' || fields[0] == "V2") continue;
     const auto time = ParseFloat(fields[0]);
     if (!time || !(std::abs(*time) <= kLongestAuthoredSeconds)) {
-      return Failure{fmt::format("line {} does not start with a time of at most {} s", number,
-                                 kLongestAuthoredSeconds)};
+      constexpr size_t kShownLength = 20;
+      return Failure{fmt::format("line {} starts with \"{}\", not a time of at most {} s", number,
+                                 fields[0].substr(0, kShownLength), kLongestAuthoredSeconds)};
     }
     if (!points.empty() && *time < points.back().time) {
       return Failure{fmt::format("the time on line {} is earlier than the one before", number)};
