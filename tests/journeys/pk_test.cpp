@@ -55,6 +55,7 @@ class Duel : public testing::Test {
     ASSERT_TRUE(player.Press("Quit"));
     player.Settle();
     EXPECT_TRUE(InMenu());
+    EXPECT_FALSE(StageManager::rival) << "the rival outlives its stage";
   }
 
   HomePage player{{{"Energy", kHearts}, {"RemovePopAds", 1}}};
