@@ -41,20 +41,27 @@ game::TimePoints TapsOf(const AudioClip& clip) {
   return game::SelectTaps(*FindOnsets(clip), clip.Frames(), clip.Length());
 }
 
-/// Hiss, a hall and an overdriven amplifier.
-void Roughen(std::vector<float>& stereo) {
+/// A hall's echoes, an amplifier's drive and hiss.
+struct Room {
+  float echo, drive, hiss;
+};
+constexpr Room kRough{0.4f, 5, 0.15f}, kHarsh{0.55f, 8, 0.4f};
+
+void Roughen(std::vector<float>& stereo, const Room& room) {
   for (const size_t echo : {3271, 4409, 5903, 7919}) {
-    for (size_t i = stereo.size(); i-- > 2 * echo;) stereo[i] += 0.4f * stereo[i - 2 * echo];
+    for (size_t i = stereo.size(); i-- > 2 * echo;) stereo[i] += room.echo * stereo[i - 2 * echo];
   }
   RandomStream noise(1);
-  for (float& sample : stereo) sample = 0.8f * std::tanh(5 * sample + noise.Range(-0.15f, 0.15f));
+  for (float& sample : stereo) {
+    sample = 0.8f * std::tanh(room.drive * sample + noise.Range(-room.hiss, room.hiss));
+  }
 }
 
 /// How a recording of every song of ours is made, and what share of its taps must fall on a note.
 struct Recording {
   const char* name;
   Mp3Format format;
-  bool rough = false;
+  std::optional<Room> room;
   double least = 0.9;
 };
 
@@ -85,7 +92,7 @@ TEST_P(Tapping, TapsFallOnTheNotesOfEverySong) {
   for (const char* song : kSongs) {
     SCOPED_TRACE(song);
     std::vector<float> stereo = support::BuiltInSong(song, kSeconds);
-    if (GetParam().rough) Roughen(stereo);
+    if (GetParam().room) Roughen(stereo, *GetParam().room);
     const game::TimePoints taps = TapsOf(*AsMp3(stereo, GetParam().format));
     const auto [share, meanError] = Accuracy(taps, NotesOf(song));
     EXPECT_THAT(taps.size() / kSeconds, testing::AllOf(testing::Ge(1.5), testing::Le(4)));
@@ -99,14 +106,16 @@ TEST_P(Tapping, TapsFallOnTheNotesOfEverySong) {
   EXPECT_GE(worst, GetParam().least);
 }
 
-INSTANTIATE_TEST_SUITE_P(Beats, Tapping,
-                         testing::Values(Recording{"Plain"}, Recording{"LowRate", {.rate = 22'050}},
-                                         Recording{"HighRate", {.rate = 48'000}},
-                                         Recording{"Mono", {.channels = 1}},
-                                         Recording{"VariableBitRate", {.variableBitRate = true}},
-                                         Recording{"Quiet", {.gain = 0.1f}},
-                                         Recording{"Rough", {}, true}),
-                         [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Beats, Tapping,
+    testing::Values(
+        Recording{"Plain"}, Recording{"LowRate", {.rate = 22'050}},
+        Recording{"HighRate", {.rate = 48'000}}, Recording{"Mono", {.channels = 1}},
+        Recording{"VariableBitRate", {.variableBitRate = true}}, Recording{"Quiet", {.gain = 0.1f}},
+        Recording{"Rough", {}, kRough},
+        // Far more hiss and echo than a record has; a real band recording should reach 75%.
+        Recording{"Harsh", {}, kHarsh, 0.75}),
+    [](const auto& test) { return test.param.name; });
 
 TEST(Beats, AQuietDrumIsHeardThroughALoudWaveringNote) {
   constexpr int kRate = 44'100;
