@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <ctime>
 
 #include "game/core/shortcuts.h"
 #include "game/data/ktr_resource_manager.h"
@@ -25,9 +28,9 @@ class OwnMusic : public testing::Test {
     player.emplace(HomePage::Profile{{"RemovePopAds", 1}}, options);
   }
 
-  Path AddSong(const std::string& name, double seconds = 8) {
+  Path AddSong(const std::string& name, double seconds = 8, const Mp3Format& format = {}) {
     const Path path = music / (name + ".mp3");
-    EXPECT_TRUE(WriteMp3(path, BuiltInSong("evening_star", seconds)));
+    EXPECT_TRUE(WriteMp3(path, BuiltInSong("evening_star", seconds), format));
     return path;
   }
 
@@ -112,6 +115,54 @@ TEST_F(OwnMusic, ASongIsImportedPlayedFoundAgainAndDeleted) {
   ASSERT_TRUE(player->PressOn(id, "Delete"));
   EXPECT_THAT(StageFiles(), ElementsAre("-x_notes.txt"));
   EXPECT_TRUE(FileExists(song));
+}
+
+TEST_F(OwnMusic, TapsAtTheFilesTimesFinishTheStageOfAnyKindOfMp3) {
+  const std::pair<const char*, Mp3Format> kinds[] = {{"plain", {}},
+                                                     {"low rate", {.rate = 22'050}},
+                                                     {"high rate", {.rate = 48'000}},
+                                                     {"mono", {.channels = 1}},
+                                                     {"variable", {.variableBitRate = true}},
+                                                     {"quiet", {.gain = 0.1f}}};
+  Start();
+  for (const auto& [name, format] : kinds) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(ImportSong(*player, AddSong(name, 20, format)));
+    PlayThrough("Line");
+    Game().Stage2MenuScene();
+    player->Settle();
+  }
+}
+
+/// The time that this thread has spent working, in seconds. The rig's frame waits for work on other
+/// threads, so that a run can be repeated exactly; the game's frame never does.
+double BusySeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+TEST_F(OwnMusic, ASongOfAnHourKeepsTheScreenMovingAndFitsInMemory) {
+  RunApart([&] {
+    Start();
+    const Path song = AddSong("hour", 60, {.repeats = 60});
+    Game().DIYLoadLocalClip(song);
+    double longestFrame = 0;
+    int frames = 0;
+    for (bool running = true; running; ++frames) {
+      const double start = BusySeconds();
+      running = player->Frame() && Game().Importing();
+      longestFrame = std::max(longestFrame, BusySeconds() - start);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    // A separate run cannot record properties, so it tells its figures.
+    fmt::print("{} frames, the longest {:.1f} ms; at most {:.0f} MB in memory\n", frames,
+               1000 * longestFrame, usage.ru_maxrss / 1024.0);
+    EXPECT_THAT(StageFiles(), testing::SizeIs(1));
+    EXPECT_LT(longestFrame, 0.1);
+    EXPECT_LT(usage.ru_maxrss, 500 * 1024);
+  });
 }
 
 TEST_F(OwnMusic, AFileThatCannotBeUsedIsRefusedAndLeavesNothing) {

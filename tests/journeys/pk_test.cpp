@@ -55,6 +55,7 @@ class Duel : public testing::Test {
     ASSERT_TRUE(player.Press("Quit"));
     player.Settle();
     EXPECT_TRUE(InMenu());
+    EXPECT_FALSE(StageManager::rival) << "the rival outlives its stage";
   }
 
   HomePage player{{{"Energy", kHearts}, {"RemovePopAds", 1}}};
@@ -94,7 +95,7 @@ TEST_F(Duel, TheResultOfAMatchLeftEarlyArrivesLaterAndPaysOnce) {
   ASSERT_TRUE(player.Press("Match"));
   Play(0.22f);
   ASSERT_EQ(Page().state, State::GameOverWait);
-  Page().ShowPanel_GameOverWaitOtherPlayers(5000, 0);
+  const std::string score = std::to_string(ReportStage()->score);
   Leave();
   EXPECT_FALSE(Page().red->ActiveSelf());
   ASSERT_TRUE(player.WaitFor([] { return Page().red->ActiveSelf(); }, 30));
@@ -103,7 +104,7 @@ TEST_F(Duel, TheResultOfAMatchLeftEarlyArrivesLaterAndPaysOnce) {
   diamonds = Profile().Diamond();
   ASSERT_TRUE(player.Press("PKTab"));
   player.Wait(0.5);
-  EXPECT_TRUE(player.ShowsText("5000"));
+  EXPECT_TRUE(player.ShowsText(score));
   EXPECT_FALSE(Object::FindActive("PKHisTimer"));
   ASSERT_TRUE(player.Press("PlayAgain"));
   AwaitStart();

@@ -41,50 +41,80 @@ game::TimePoints TapsOf(const AudioClip& clip) {
   return game::SelectTaps(*FindOnsets(clip), clip.Frames(), clip.Length());
 }
 
-/// Hiss, a hall and an overdriven amplifier.
-void Roughen(std::vector<float>& stereo) {
+/// A hall's echoes, an amplifier's drive and hiss.
+struct Room {
+  float echo, drive, hiss;
+};
+constexpr Room kRough{0.4f, 5, 0.15f}, kHarsh{0.55f, 8, 0.4f};
+
+void Roughen(std::vector<float>& stereo, const Room& room) {
   for (const size_t echo : {3271, 4409, 5903, 7919}) {
-    for (size_t i = stereo.size(); i-- > 2 * echo;) stereo[i] += 0.4f * stereo[i - 2 * echo];
+    for (size_t i = stereo.size(); i-- > 2 * echo;) stereo[i] += room.echo * stereo[i - 2 * echo];
   }
   RandomStream noise(1);
-  for (float& sample : stereo) sample = 0.8f * std::tanh(5 * sample + noise.Range(-0.15f, 0.15f));
+  for (float& sample : stereo) {
+    sample = 0.8f * std::tanh(room.drive * sample + noise.Range(-room.hiss, room.hiss));
+  }
 }
 
+/// How a recording of every song of ours is made, and what share of its taps must fall on a note.
 struct Recording {
   const char* name;
-  const char* song;
   Mp3Format format;
-  bool rough = false;
+  std::optional<Room> room;
+  double least = 0.9;
 };
 
-class Tapping : public testing::TestWithParam<Recording> {};
+constexpr const char* kSongs[] = {
+    "can_can",       "canon",        "comet_chase",  "deck_the_halls", "drunken_sailor",
+    "entertainer",   "evening_star", "fur_elise",    "greensleeves",   "habanera",
+    "jingle_bells",  "kalinka",      "minuet",       "mountain_king",  "neon_harbour",
+    "night_music",   "ode_to_joy",   "spring",       "swan_lake",      "symphony_40",
+    "turkish_march", "washerwoman",  "william_tell", "winter_bells"};
 
-TEST_P(Tapping, TapsFallOnTheNotes) {
-  std::vector<float> stereo = support::BuiltInSong(GetParam().song, kSeconds);
-  if (GetParam().rough) Roughen(stereo);
-  const AudioClipRef clip = AsMp3(stereo, GetParam().format);
-  const game::TimePoints taps = TapsOf(*clip);
-
-  const std::vector<pack::Stroke> notes = NotesOf(GetParam().song);
+/// The share of taps within 35 ms of a note, and the mean of those taps' errors.
+std::pair<double, double> Accuracy(const game::TimePoints& taps,
+                                   const std::vector<pack::Stroke>& notes) {
   std::vector<double> errors;
   for (const auto& tap : taps) {
     const auto distance = [&](const pack::Stroke& note) { return std::abs(tap.time - note.start); };
     const double error = tap.time - std::ranges::min(notes, {}, distance).start;
     if (std::abs(error) <= 0.035) errors.push_back(error);
   }
-  EXPECT_THAT(taps.size() / kSeconds, testing::AllOf(testing::Ge(1.5), testing::Le(4)));
-  EXPECT_GE(errors.size(), 0.9 * taps.size());
-  EXPECT_NEAR(std::accumulate(errors.begin(), errors.end(), 0.0) / errors.size(), 0, 0.008);
+  return {static_cast<double>(errors.size()) / static_cast<double>(taps.size()),
+          std::accumulate(errors.begin(), errors.end(), 0.0) / static_cast<double>(errors.size())};
+}
+
+class Tapping : public testing::TestWithParam<Recording> {};
+
+TEST_P(Tapping, TapsFallOnTheNotesOfEverySong) {
+  double worst = 1, sum = 0;
+  for (const char* song : kSongs) {
+    SCOPED_TRACE(song);
+    std::vector<float> stereo = support::BuiltInSong(song, kSeconds);
+    if (GetParam().room) Roughen(stereo, *GetParam().room);
+    const game::TimePoints taps = TapsOf(*AsMp3(stereo, GetParam().format));
+    const auto [share, meanError] = Accuracy(taps, NotesOf(song));
+    EXPECT_THAT(taps.size() / kSeconds, testing::AllOf(testing::Ge(1.5), testing::Le(4)));
+    // A tap can only fall at the start of a frame, so a low rate leaves it further off.
+    EXPECT_NEAR(meanError, 0, 0.25 * platform::Onsets::frameSpacing / GetParam().format.rate);
+    worst = std::min(worst, share);
+    sum += share;
+  }
+  RecordProperty("worst_share", fmt::format("{:.3f}", worst));
+  RecordProperty("mean_share", fmt::format("{:.3f}", sum / std::size(kSongs)));
+  EXPECT_GE(worst, GetParam().least);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Beats, Tapping,
-    testing::Values(Recording{"Plain", "ode_to_joy"},
-                    Recording{"LowRateMono", "evening_star", {.rate = 22'050, .channels = 1}},
-                    Recording{
-                        "HighRateVariable", "minuet", {.rate = 48'000, .variableBitRate = true}},
-                    Recording{"Quiet", "mountain_king", {.gain = 0.1f}},
-                    Recording{"Rough", "evening_star", {}, true}),
+    testing::Values(
+        Recording{"Plain"}, Recording{"LowRate", {.rate = 22'050}},
+        Recording{"HighRate", {.rate = 48'000}}, Recording{"Mono", {.channels = 1}},
+        Recording{"VariableBitRate", {.variableBitRate = true}}, Recording{"Quiet", {.gain = 0.1f}},
+        Recording{"Rough", {}, kRough},
+        // Far more hiss and echo than a record has; a real band recording should reach 75%.
+        Recording{"Harsh", {}, kHarsh, 0.75}),
     [](const auto& test) { return test.param.name; });
 
 TEST(Beats, AQuietDrumIsHeardThroughALoudWaveringNote) {

@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/owned.h"
+#include "platform/cloud/archive.h"
 
 namespace support {
 
@@ -30,11 +31,17 @@ std::vector<float> Convert(std::span<const float> stereo, const Mp3Format& forma
 }  // namespace
 
 std::vector<float> BuiltInSong(std::string_view name, double seconds) {
-  const AudioClipRef clip =
-      *AudioClip::FromFile(Assets::Folder() / "sounds" / fmt::format("{}.ogg", name));
+  const std::string file = fmt::format("{}.ogg", name);
+  Result<AudioClipRef> clip = AudioClip::FromFile(Assets::Folder() / "sounds" / file);
+  if (!clip) {
+    // A song that is not packed with the game comes from the cloud, in an archive.
+    const auto archive = ReadFile(Assets::Folder().parent_path() / "cloud/Resources/clips" / name);
+    const auto assets = platform::UnpackArchive(*archive);
+    clip = AudioClip::FromBytes(file, assets->at(0).bytes);
+  }
   std::vector<float> stereo(2 * static_cast<size_t>(seconds * kSongRate));
   for (std::span<float> rest = stereo; !rest.empty();) {
-    rest = rest.subspan(2 * AudioDecoder(*clip).Read(rest));
+    rest = rest.subspan(2 * AudioDecoder(**clip).Read(rest));
   }
   return stereo;
 }
@@ -51,9 +58,11 @@ Result<> WriteMp3(const Path& path, std::span<const float> stereo, const Mp3Form
   sf_command(file.get(), SFC_SET_COMPRESSION_LEVEL, &compression, sizeof compression);
   sf_command(file.get(), SFC_SET_BITRATE_MODE, &mode, sizeof mode);
   const std::vector<float> samples = Convert(stereo, format);
-  if (sf_write_float(file.get(), samples.data(), std::ssize(samples)) == std::ssize(samples))
-    return {};
-  return Failure{sf_strerror(file.get())};
+  for (int round = 0; round < format.repeats; ++round) {
+    if (sf_write_float(file.get(), samples.data(), std::ssize(samples)) != std::ssize(samples))
+      return Failure{sf_strerror(file.get())};
+  }
+  return {};
 }
 
 }  // namespace support

@@ -12,9 +12,11 @@ struct Mp3Format {
   int channels = 2;
   bool variableBitRate = false;
   float gain = 1;
+  /// The samples are written so many times over, for a long song that costs little to make.
+  int repeats = 1;
 };
 
-/// The start of a built-in song at 44.1 kHz, left and right in turn. A song that is too short for
+/// The start of one of our songs at 44.1 kHz, left and right in turn. A song that is too short for
 /// that repeats.
 std::vector<float> BuiltInSong(std::string_view name, double seconds);
 

@@ -3,8 +3,11 @@
 #include <kiss_fftr.h>
 
 #include <bit>
-#include <future>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <numeric>
+#include <thread>
 
 #include "engine/base/math.h"
 #include "engine/base/owned.h"
@@ -34,7 +37,10 @@ constexpr size_t kWideBand = 8;
 constexpr float kWideShare = 0.4f;
 /// The flux peaks this long after an onset.
 constexpr double kLagSeconds = 0.0035;
-constexpr size_t kPieceFrames = 1 << 17;
+constexpr size_t kPieceFrames = 1 << 15;
+/// Decoded pieces that may wait to be measured: enough that neither thread waits for the other to
+/// be woken on a busy machine.
+constexpr size_t kWaitingPieces = 8;
 
 /// A range of frequencies, and its share of the flux whatever its number of bands.
 struct Register {
@@ -203,26 +209,72 @@ class FluxMeter {
   float meanLevel_ = 0;
 };
 
+/// Decoded pieces on their way from the decoding thread to the measuring one.
+class Pieces {
+ public:
+  /// Waits while the queue is full. False once the measuring has ended.
+  bool Push(std::vector<float> piece) {
+    std::unique_lock lock(mutex_);
+    roomy_.wait(lock, [&] { return queue_.size() < kWaitingPieces || closed_; });
+    if (closed_) return false;
+    queue_.push_back(std::move(piece));
+    ready_.notify_one();
+    return true;
+  }
+  /// Empty once the decoding has ended and every piece has been taken.
+  std::vector<float> Pop() {
+    std::unique_lock lock(mutex_);
+    ready_.wait(lock, [&] { return !queue_.empty() || ended_; });
+    if (queue_.empty()) return {};
+    std::vector<float> piece = std::move(queue_.front());
+    queue_.pop_front();
+    roomy_.notify_one();
+    return piece;
+  }
+  /// No more pieces come.
+  void End() {
+    const std::scoped_lock lock(mutex_);
+    ended_ = true;
+    ready_.notify_one();
+  }
+  /// No more pieces are taken.
+  void Close() {
+    const std::scoped_lock lock(mutex_);
+    closed_ = true;
+    roomy_.notify_one();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable ready_, roomy_;
+  std::deque<std::vector<float>> queue_;
+  bool ended_ = false, closed_ = false;
+};
+
 }  // namespace
 
 double Flux::TimeOf(double hop) const { return hop * hopSeconds - kLagSeconds; }
 
 Flux MeasureFlux(const engine::AudioClip& clip, const std::stop_token& stop) {
   FluxMeter meter(clip.Rate());
-  engine::AudioDecoder decoder(clip);
   const size_t pieceSize = 2 * (kPieceFrames - kPieceFrames % meter.Stride());
-  std::vector<float> decoded(pieceSize), measured(pieceSize);
-  // Measuring takes about as long as decoding, so the two run side by side.
-  std::future<void> measuring;
+  Pieces pieces;
+  // Measuring takes nearly as long as decoding, so the two run side by side.
+  const std::jthread decoding([&] {
+    engine::AudioDecoder decoder(clip);
+    while (!stop.stop_requested()) {
+      std::vector<float> piece(pieceSize);
+      piece.resize(2 * decoder.Read(piece));
+      if (piece.empty() || !pieces.Push(std::move(piece))) break;
+    }
+    pieces.End();
+  });
   while (!stop.stop_requested()) {
-    const size_t frames = decoder.Read(decoded);
-    if (frames == 0) break;
-    if (measuring.valid()) measuring.get();
-    decoded.swap(measured);
-    measuring = std::async(std::launch::async, &FluxMeter::Feed, &meter,
-                           std::span<const float>(measured).first(2 * frames));
+    const std::vector<float> piece = pieces.Pop();
+    if (piece.empty()) break;
+    meter.Feed(piece);
   }
-  if (measuring.valid()) measuring.get();
+  pieces.Close();
   return std::move(meter.flux);
 }
 
