@@ -50,14 +50,22 @@ std::string language = "en";
 int languageSerial = 0;
 std::unordered_map<std::string, std::shared_ptr<const TextLayout::Shaped>> cache;
 
-Owned<PangoContext, g_object_unref> MakeContext() {
-  const Owned<FcConfig, FcConfigDestroy> config(FcConfigCreate());
-  FcConfigParseAndLoadFromMemory(config.get(), reinterpret_cast<const FcChar8*>(kFontSetUp), true);
-  FcConfigBuildFonts(config.get());
-  FcConfigSetCurrent(config.get());
-  const Owned<PangoFontMap, g_object_unref> fonts(pango_cairo_font_map_new());
-  Owned<PangoContext, g_object_unref> context(pango_font_map_create_context(fonts.get()));
+/// Both ways of reading share one font map, so that each font is loaded once.
+PangoFontMap& Fonts() {
+  [[clang::no_destroy]] static const Owned<PangoFontMap, g_object_unref> fonts = [] {
+    const Owned<FcConfig, FcConfigDestroy> config(FcConfigCreate());
+    FcConfigParseAndLoadFromMemory(config.get(), reinterpret_cast<const FcChar8*>(kFontSetUp),
+                                   true);
+    FcConfigBuildFonts(config.get());
+    FcConfigSetCurrent(config.get());
+    return Owned<PangoFontMap, g_object_unref>(pango_cairo_font_map_new());
+  }();
+  return *fonts;
+}
 
+Owned<PangoContext, g_object_unref> MakeContext(PangoDirection direction) {
+  Owned<PangoContext, g_object_unref> context(pango_font_map_create_context(&Fonts()));
+  pango_context_set_base_dir(context.get(), direction);
   const Owned<cairo_font_options_t, cairo_font_options_destroy> options(
       cairo_font_options_create());
   cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
@@ -65,6 +73,29 @@ Owned<PangoContext, g_object_unref> MakeContext() {
   pango_cairo_context_set_font_options(context.get(), options.get());
   pango_context_set_round_glyph_positions(context.get(), false);
   return context;
+}
+
+bool LanguageReadsRightToLeft() {
+  const std::string_view primary = std::string_view(language).substr(0, language.find('-'));
+  return primary == "ar" || primary == "fa" || primary == "he" || primary == "ur";
+}
+
+/// Has a letter of a right-to-left script: digits and punctuation do not count.
+bool HasRightToLeftLetters(std::string_view text) {
+  for (const char *c = text.data(), *end = c + text.size(); c < end;) {
+    const char* next = g_utf8_find_next_char(c, end);
+    const int length = static_cast<int>((next ? next : end) - c);
+    if (pango_find_base_dir(c, length) == PANGO_DIRECTION_RTL) return true;
+    c += length;
+  }
+  return false;
+}
+
+/// In a right-to-left language a text with any such letters reads right to left, even when a
+/// name in Latin letters or a number leads it, so that its closing "!" or "?" ends up on the
+/// left. Any other text reads the way its own first letter does.
+bool ReadsRightToLeft(std::string_view text) {
+  return LanguageReadsRightToLeft() && HasRightToLeftLetters(text);
 }
 
 std::string Families(const Font& font) {
@@ -78,8 +109,12 @@ std::string Families(const Font& font) {
 
 Owned<PangoLayout, g_object_unref> BreakIntoLines(const std::string& text, const TextStyle& style,
                                                   float wrapWidth) {
-  [[clang::no_destroy]] static const auto context = MakeContext();
-  Owned<PangoLayout, g_object_unref> layout(pango_layout_new(context.get()));
+  [[clang::no_destroy]] static const auto leftToRight = MakeContext(PANGO_DIRECTION_WEAK_LTR);
+  [[clang::no_destroy]] static const auto rightToLeft = MakeContext(PANGO_DIRECTION_RTL);
+  const bool backwards = ReadsRightToLeft(text);
+  Owned<PangoLayout, g_object_unref> layout(
+      pango_layout_new(backwards ? rightToLeft.get() : leftToRight.get()));
+  pango_layout_set_auto_dir(layout.get(), !backwards);
   const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
   pango_font_description_set_family(font.get(), Families(style.font).c_str());
   pango_font_description_set_weight(font.get(),
@@ -131,8 +166,11 @@ TextLayout::Shaped Shape(const MarkedText& text, const TextStyle& style, float w
   const float pitch = kLineEms * style.size * style.lineSpacing;
   shaped.size.y = kLineEms * style.size + pitch * static_cast<float>(shaped.lineCount - 1);
   for (int i = 0; i < shaped.lineCount; ++i) shaped.size.x = std::max(shaped.size.x, widthOf(i));
-  const float slackBefore = static_cast<float>(style.align) / 2;
   for (int i = 0; i < shaped.lineCount; ++i) {
+    // A line that reads from the right starts there: what is left over goes to its left.
+    const bool startsOnRight = style.align == TextAlign::Left && LanguageReadsRightToLeft() &&
+                               lineAt(i)->resolved_dir == PANGO_DIRECTION_RTL;
+    const float slackBefore = startsOnRight ? 1 : static_cast<float>(style.align) / 2;
     const Vec2 pen((shaped.size.x - widthOf(i)) * slackBefore,
                    -kBaselineEms * style.size - pitch * i);
     AddLine(shaped, *lineAt(i), text, pen);

@@ -26,7 +26,9 @@ struct TextStyle {
   /// The height of an em, in screen pixels.
   float size = 44;
   bool bold = true;
-  /// Where the lines lie within the block, whichever way they read.
+  /// Where the lines lie within the block. In a right-to-left language `Left` means where the
+  /// line starts, so that the lines of an Arabic paragraph are flush right; `Centre` and `Right`
+  /// are the same whichever way a line reads.
   TextAlign align = TextAlign::Centre;
   /// Times the usual 1.25 em from line to line.
   float lineSpacing = 1;
@@ -35,7 +37,8 @@ struct TextStyle {
 };
 
 /// A shaped block of text. It reads `<color=#rrggbb[aa]>` and `</color>`. Its height is the
-/// same in every script: lines × size × 1.25 at the usual spacing.
+/// same in every script: lines × size × 1.25 at the usual spacing. In a right-to-left language,
+/// a text with letters of such a script reads right to left as a whole.
 class TextLayout {
  public:
   /// Chooses the Chinese, Japanese or Korean forms, by a tag such as "ja" or "zh-TW".

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/text/markup.h"
@@ -136,6 +138,84 @@ TEST_F(Drawing, EveryScriptHasItsGlyphsWrapsAndDraws) {
     create_directories(Path(shots));
     EXPECT_TRUE(picture.SavePng(Path(shots) / "scripts.png"));
   }
+}
+
+/// A wrapped paragraph in a right-to-left language starts each line at the right, and what ends
+/// its sentence (here a red "!") sits at the left end. Elsewhere lines stay where they were.
+TEST_F(Drawing, ArabicParagraphsReadFromTheRight) {
+  constexpr std::string_view kArabic = "شاهد إعلانا قصيرا لتربح ماسا أكثر قبل أن تغادر";
+  constexpr std::string_view kEnglish = "Watch a short ad for more diamonds before you go";
+  struct Case {
+    const char* language;
+    std::string text;
+    TextAlign align;
+    /// How much of the last line's room to spare lies to its left: 0 flush left, 1 flush right.
+    float slackOnLeft;
+    bool markOnLeft;
+  };
+  const Case cases[] = {
+      {"ar", std::string(kArabic), TextAlign::Left, 1, true},
+      {"ar", std::string(kArabic), TextAlign::Centre, 0.5f, true},
+      {"ar", std::string(kArabic), TextAlign::Right, 1, true},
+      // Led by a name in Latin letters, it is still an Arabic sentence.
+      {"ar", fmt::format("Orvanta: {}", kArabic), TextAlign::Left, 1, true},
+      // An Arabic paragraph in a left-to-right language keeps its absolute alignment.
+      {"en", std::string(kArabic), TextAlign::Left, 0, true},
+      {"en", std::string(kEnglish), TextAlign::Left, 0, false},
+      {"ar", std::string(kEnglish), TextAlign::Left, 0, false},
+      {"de", std::string(kEnglish), TextAlign::Right, 1, false},
+  };
+  constexpr float kSize = 40, kPitch = 1.25f * kSize, kHeight = 600;
+  constexpr int kTop = static_cast<int>(kScreenSize.y - kHeight) / 2;
+  // The ink of each kind in one line: [left, right) in screen pixels.
+  struct Ink {
+    int left = INT_MAX, right = INT_MIN;
+    int Width() const { return right - left; }
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(fmt::format("{} {} {}", test.language, test.text, static_cast<int>(test.align)));
+    TextLayout::SetLanguage(test.language);
+    Object& root = Object::Create("Root");
+    root.Add<Canvas>();
+    auto& text = root.AddChild("Paragraph").Add<Text>();
+    text.vertical = Text::Vertical::Top;
+    text.SetFontSize(kSize);
+    text.SetAlign(test.align);
+    text.SetText(test.text + "<color=#ff0000>!</color>");
+    // Two lines, the second clearly shorter.
+    const float width = std::round(TextLayout(text.GetText(), text.Style()).Size().x * 0.7f);
+    text.GetRect().SetSize({width, kHeight});
+    Loop::Step(1 / 60.0);
+    const auto shot = TakeScreenshot();
+    ASSERT_TRUE(shot) << shot.Reason();
+
+    const int lines = TextLayout(text.GetText(), text.Style(), width).LineCount();
+    ASSERT_GE(lines, 2);
+    const auto inkOfLine = [&](int line, bool red) {
+      Ink ink;
+      // The middle of the line, clear of the lines above and below.
+      const int top = kTop + static_cast<int>(kPitch * line);
+      for (int y = top + static_cast<int>(kSize / 4); y < top + static_cast<int>(kSize); ++y) {
+        for (int x = 0; x < shot->width; ++x) {
+          const uint32_t pixel = shot->Row(y)[x];
+          const bool lit = red ? (pixel & 0xff) > 0x80 && (pixel >> 8 & 0xff) < 0x40
+                               : (pixel >> 8 & 0xff) > 0x80;
+          if (lit) ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x + 1);
+        }
+      }
+      return ink;
+    };
+    const Ink first = inkOfLine(0, false), letters = inkOfLine(lines - 1, false);
+    const Ink mark = inkOfLine(lines - 1, true);
+    const Ink last{std::min(letters.left, mark.left), std::max(letters.right, mark.right)};
+    const float slack = static_cast<float>(first.Width() - last.Width());
+    ASSERT_GT(slack, 12) << "the last line is too long to show its alignment";
+    EXPECT_NEAR(last.left - first.left, test.slackOnLeft * slack, 4);
+    EXPECT_EQ(mark.right <= letters.left, test.markOnLeft);
+    EXPECT_EQ(mark.left >= letters.right, !test.markOnLeft);
+    root.DestroyNow();
+  }
+  TextLayout::SetLanguage("en");
 }
 
 TEST_F(Drawing, OnlyWellFormedColourTagsLeaveTheText) {
