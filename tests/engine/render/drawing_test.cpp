@@ -77,6 +77,29 @@ TEST_F(Drawing, PicturesOutliveAFullAtlas) {
   EXPECT_EQ(Seen({0, 0}), before);
 }
 
+TEST_F(Drawing, APictureDecodedAtOnceLooksTheSameAtEverySizeAndAfterAFullAtlas) {
+  const std::string png = *ReadFile(Assets::Folder() / "sprites/logo_mark.png");
+  const SpriteRef lazy = Sprite::FromPng("lazy", png), decoded = Sprite::Decoded("decoded", png);
+  ASSERT_TRUE(decoded);
+  EXPECT_FALSE(Sprite::Decoded("broken", png.substr(0, 100)));
+  auto& picture = Object::Create("").Add<SpriteRenderer>();
+  const auto shot = [&](const SpriteRef& sprite) {
+    picture.SetSprite(sprite);
+    return TakeScreenshot(0.25f)->pixels;
+  };
+  // From the full picture, which is not kept, down to the smallest copy.
+  std::vector<uint32_t> previous;
+  for (const float size : {60.f, 8.f, 2.f, 0.3f}) {
+    picture.SetSize({size, size});
+    const auto expected = shot(lazy);
+    EXPECT_NE(expected, std::exchange(previous, expected)) << size;
+    EXPECT_EQ(shot(decoded), expected) << size;
+    const int generation = Atlas::Instance().Generation();
+    while (Atlas::Instance().Generation() == generation) Atlas::Instance().Add(Bitmap(500, 500));
+    EXPECT_EQ(shot(decoded), expected) << size;
+  }
+}
+
 TEST_F(Drawing, APictureCannotHideItsSizeBehindAnotherChunk) {
   const std::string png = *ReadFile(Assets::Folder() / "sprites/logo_mark.png");
   EXPECT_TRUE(Bitmap::DecodePng(png));
