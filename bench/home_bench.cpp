@@ -68,18 +68,23 @@ void HomeFling(benchmark::State& state) {
   if (facade.gameState == Facade::GameState::Play) facade.Stage2MenuScene();
   player.Wait(2);
   if (!player.ClosePopUps()) return state.SkipWithError("the menu is covered");
+  DrawList list;
+  // The window has shown the menu before a finger comes down on it.
+  Loop::Draw(list, 0.5f);
 
   // A second home page stands in for the game's own.
   const auto config = TableOf(static_cast<int>(state.range(0)));
   facade.CloseHomePanel();
   const auto home = Instantiate<HomePanelStageButtonPool>("pfb_NewHomePanel");
   home->Init(*config, Instantiate("MoreSongs", &home->contentNode->Owner()));
+  // As start-up does while the menu loads.
+  home->ReadyForShow();
+  const size_t buttonsMade = home->Owner().GetAllInChildren<StageButtonUI>().size();
   home->ShowFestivalLook(false);
   home->Owner().SetActive(true);
   home->childMusicListPanel->scroll->SetVerticalPosition(0);
   ScrollView& rows = *home->childMusicListPanel->sr;
 
-  DrawList list;
   std::vector<double> milliseconds;
   size_t drawCalls = 0;
   float direction = 1;
@@ -96,7 +101,7 @@ void HomeFling(benchmark::State& state) {
     drawCalls = std::max(drawCalls, list.batches.size());
   }
 
-  // The first second grows the pools and lays out the first titles, once a run.
+  // The first second is where a picture decoded or a button made while the list flies would show.
   state.counters["worst_after_1s_ms"] =
       *std::ranges::max_element(std::span(milliseconds).subspan(kWarmUpFrames));
   std::ranges::sort(milliseconds);
@@ -104,6 +109,7 @@ void HomeFling(benchmark::State& state) {
   state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
   state.counters["worst_ms"] = milliseconds.back();
   state.counters["draw_calls"] = static_cast<double>(drawCalls);
+  state.counters["buttons_before"] = static_cast<double>(buttonsMade);
   state.counters["buttons"] =
       static_cast<double>(home->Owner().GetAllInChildren<StageButtonUI>().size());
   home->Owner().DestroyNow();

@@ -7,6 +7,7 @@
 #include "engine/base/game_time.h"
 #include "engine/base/log.h"
 #include "engine/loop/frame_clock.h"
+#include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/overlay.h"
@@ -122,6 +123,15 @@ void Loop::Draw(DrawList& list, float scale) {
   Guarded([&] { UiSystem::Draw(painter); });
   beginUi();
   Overlay::Draw(painter);
+}
+
+void Loop::Prepare(const Object& root) {
+  const float scale = Atlas::Instance().Scale();
+  if (scale <= 0) return;
+  DrawList scratch;
+  Painter painter(scratch, scale);
+  painter.SetView(Affine::From({0, 0}, 0, Vec2(kPixelsPerUnit)));
+  Guarded([&] { UiSystem::DrawOutOfSight(painter, root); });
 }
 
 void Loop::Shutdown() {

@@ -13,6 +13,7 @@ namespace engine {
 class Clock;
 class FrameClock;
 struct DrawList;
+class Object;
 
 /// Runs the world: turns the passing of time and the player's input into steps.
 class Loop {
@@ -31,6 +32,10 @@ class Loop {
   static void Step(double seconds);
   /// Paints the world and the UI. `scale` is window pixels to a screen pixel.
   static void Draw(DrawList& list, float scale);
+  /// Puts the pictures and glyphs of `root` and all under it, hidden or not, in the atlas at the
+  /// scale of the last frame, so that the first frame to show them has nothing to decode. Does
+  /// nothing before a first frame.
+  static void Prepare(const Object& root);
   /// Delivers focus loss and the quit hooks, and destroys every object.
   static void Shutdown();
 

@@ -21,6 +21,8 @@ class Atlas {
   /// Frees the textures of earlier generations, so no draw list may still be waiting to be shown.
   /// `scale` is window pixels to a screen pixel.
   void BeginFrame(float scale);
+  /// That of the last frame; 0 before the first.
+  float Scale() const { return scale_; }
 
  private:
   /// A row of pictures of about one height.

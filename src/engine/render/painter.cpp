@@ -32,6 +32,7 @@ void Painter::PushClip(const Rect& rect) {
 void Painter::PopClip() { list_.clips.pop_back(); }
 
 bool Painter::Visible(const Rect& rect) const {
+  if (outOfSight_) return true;
   const Rect& clip = list_.clips.back();
   return !clip.Empty() && clip.Overlaps(toWindow_.Bounds(rect));
 }

@@ -62,6 +62,9 @@ class Painter {
 
   /// Whether any of `rect` could be seen.
   bool Visible(const Rect& rect) const;
+  /// From now on draws what lies out of sight too, so that its pictures and glyphs enter the atlas.
+  void DrawOutOfSight() { outOfSight_ = true; }
+  bool DrawsOutOfSight() const { return outOfSight_; }
   /// Window pixels to one unit of what is drawn next.
   float PixelsPerUnit() const { return pixelsPerUnit_; }
   /// From the units of what is drawn next to window pixels, counted from the bottom left.
@@ -131,6 +134,7 @@ class Painter {
   float pixelsPerUnit_ = 1;
   float opacity_ = 1;
   Blend blend_ = Blend::Normal;
+  bool outOfSight_ = false;
 };
 
 }  // namespace engine

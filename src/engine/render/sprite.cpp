@@ -31,6 +31,20 @@ SpriteRef Sprite::FromPng(std::string name, std::string bytes) {
   return sprite;
 }
 
+SpriteRef Sprite::Decoded(std::string name, std::string bytes) {
+  auto decoded = Bitmap::DecodePng(bytes);
+  if (!decoded) return nullptr;
+  const auto sprite = std::const_pointer_cast<Sprite>(FromPng(std::move(name), std::move(bytes)));
+  if (!sprite) return nullptr;
+  Bitmap bitmap = *std::move(decoded);
+  for (Copy& copy : sprite->copies_) {
+    Bitmap halved = bitmap.Halved();
+    if (std::max(bitmap.width, bitmap.height) <= kKeptSide) copy.pixels = std::move(bitmap);
+    bitmap = std::move(halved);
+  }
+  return sprite;
+}
+
 SpriteRef Sprite::FromTexture(std::shared_ptr<Texture> texture) {
   const auto sprite = std::make_shared<Sprite>();
   sprite->size_ = {texture->Pixels().width, texture->Pixels().height};
@@ -42,8 +56,16 @@ const TextureRegion& Sprite::Region(float scale) const {
   size_t level = 0;
   for (; level + 1 < copies_.size() && scale <= 0.5f; scale *= 2) ++level;
   Atlas& atlas = Atlas::Instance();
-  if (png_.empty() || copies_[level].atlasGeneration == atlas.Generation()) {
-    return copies_[level].region;
+  Copy& wanted = copies_[level];
+  if (png_.empty() || wanted.atlasGeneration == atlas.Generation()) return wanted.region;
+  if (!wanted.pixels.pixels.empty()) {
+    // The kept copies are all those below it too.
+    for (size_t i = level; i < copies_.size(); ++i) {
+      if (copies_[i].atlasGeneration == atlas.Generation()) continue;
+      copies_[i].region = atlas.Add(copies_[i].pixels);
+      copies_[i].atlasGeneration = atlas.Generation();
+    }
+    return wanted.region;
   }
 
   auto decoded = Bitmap::DecodePng(png_);

@@ -26,6 +26,11 @@ class Sprite {
   static SpriteRef Load(std::string_view name);
   /// Null when the bytes are no picture.
   static SpriteRef FromPng(std::string name, std::string bytes);
+  /// Decodes at once, on any thread, and keeps the pixels of the copies of at most `kKeptSide` a
+  /// side: drawing one of them only copies it into the atlas. For pictures that come into sight
+  /// while the player watches, such as the stages' covers in a scrolling list.
+  static SpriteRef Decoded(std::string name, std::string bytes);
+  static constexpr int kKeptSide = 256;
   /// Shows a texture that changes, such as a video's.
   static SpriteRef FromTexture(std::shared_ptr<Texture> texture);
 
@@ -39,11 +44,13 @@ class Sprite {
   struct Copy {
     TextureRegion region;
     int atlasGeneration = -1;
+    /// Empty unless the sprite was made `Decoded`.
+    Bitmap pixels;
   };
 
   std::string name_;
   Vec2 size_;
-  /// Stays compressed: the atlas holds the only decoded pixels.
+  /// Stays compressed: the atlas holds the only decoded pixels, but for the kept copies.
   std::string png_;
   mutable std::vector<Copy> copies_;
 };

@@ -46,7 +46,9 @@ void DrawTree(Painter& painter, const Object& object, Effects effects) {
   // By index: a graphic that has no rectangle yet adds one as it draws.
   for (size_t i = 0; i < object.Components().size(); ++i) {
     Component* component = object.Components()[i].get();
-    if (component == rect || !component->Running()) continue;
+    // An enabled graphic on a hidden page is drawn when the page is readied.
+    const bool runs = painter.DrawsOutOfSight() ? component->Enabled() : component->Running();
+    if (component == rect || !runs) continue;
     auto* drawable = dynamic_cast<Drawable*>(component);
     if (!drawable) continue;
     painter.SetOpacity(effects.opacity);
@@ -60,7 +62,7 @@ void DrawTree(Painter& painter, const Object& object, Effects effects) {
   if (masks) painter.PushClip(rect->LocalRect());
   for (int i = 0; i < object.ChildCount(); ++i) {
     const Object& child = *object.Child(i);
-    if (!child.ActiveSelf()) continue;
+    if (!child.ActiveSelf() && !painter.DrawsOutOfSight()) continue;
     const auto* canvas = child.Get<Canvas>();
     if (!canvas || (canvas->Enabled() && !canvas->overrideSorting))
       DrawTree(painter, child, effects);
@@ -75,6 +77,17 @@ void UiSystem::Draw(Painter& painter) {
   for (const Canvas* layer : CanvasStack::Layers()) {
     DrawTree(painter, layer->Owner(), EffectsOf(layer->Owner().Parent()));
   }
+  painter.SetOpacity(1);
+  painter.SetBlend(Blend::Normal);
+}
+
+void UiSystem::DrawOutOfSight(Painter& painter, const Object& root) {
+  Layouter::Flush();
+  painter.DrawOutOfSight();
+  Effects effects = EffectsOf(root.Parent());
+  // A hidden page is to be readied all the same.
+  effects.opacity = 1;
+  DrawTree(painter, root, effects);
   painter.SetOpacity(1);
   painter.SetBlend(Blend::Normal);
 }

@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class Object;
 class Painter;
 
 /// What the loop asks of the UI.
@@ -15,6 +16,8 @@ class UiSystem {
   static void Layout();
   /// Draws every canvas over the world. The painter's view maps UI world positions to the screen.
   static void Draw(Painter& painter);
+  /// Draws `root` and all that lies under it, in sight or not, active or not.
+  static void DrawOutOfSight(Painter& painter, const Object& root);
 };
 
 }  // namespace engine

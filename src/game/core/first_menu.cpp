@@ -93,6 +93,8 @@ Task StartUp::LoadMenu(float setupStart) {
   facade.NowStageID = -1;
 
   const auto load = Scenes::LoadHeld(kMenuScene);
+  // While the loading panel shows anyway.
+  facade.uiManager->stageMenuPanel->newHomePanel->ReadyForShow();
   co_await WaitUntil([&] {
     return load->progress >= kHeldLoadProgress && Time::Now() - setupStart >= kShortestLoadSeconds;
   });

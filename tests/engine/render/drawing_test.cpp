@@ -79,6 +79,63 @@ TEST_F(Drawing, PicturesOutliveAFullAtlas) {
   EXPECT_EQ(Seen({0, 0}), before);
 }
 
+TEST_F(Drawing, APictureDecodedAtOnceLooksTheSameAtEverySizeAndAfterAFullAtlas) {
+  const std::string png = *ReadFile(Assets::Folder() / "sprites/logo_mark.png");
+  const SpriteRef lazy = Sprite::FromPng("lazy", png), decoded = Sprite::Decoded("decoded", png);
+  ASSERT_TRUE(decoded);
+  EXPECT_FALSE(Sprite::Decoded("broken", png.substr(0, 100)));
+  auto& picture = Object::Create("").Add<SpriteRenderer>();
+  const auto shot = [&](const SpriteRef& sprite) {
+    picture.SetSprite(sprite);
+    return TakeScreenshot(0.25f)->pixels;
+  };
+  // From the full picture, which is not kept, down to the smallest copy.
+  std::vector<uint32_t> previous;
+  for (const float size : {60.f, 8.f, 2.f, 0.3f}) {
+    picture.SetSize({size, size});
+    const auto expected = shot(lazy);
+    EXPECT_NE(expected, std::exchange(previous, expected)) << size;
+    EXPECT_EQ(shot(decoded), expected) << size;
+    const int generation = Atlas::Instance().Generation();
+    while (Atlas::Instance().Generation() == generation) Atlas::Instance().Add(Bitmap(500, 500));
+    EXPECT_EQ(shot(decoded), expected) << size;
+  }
+}
+
+TEST_F(Drawing, AReadiedPageHasNothingLeftToAddToTheAtlasWhenShown) {
+  Object& canvas = Object::Create("Canvas");
+  canvas.Add<Canvas>();
+  Object& page = canvas.AddChild("Page");
+  page.SetActive(false);
+  const auto picture = [&](const char* name) -> Image& {
+    auto& rect = RectTransform::Of(page.AddChild(name));
+    rect.SetSize({200, 200});
+    rect.SetAnchoredPosition({5000, 0});
+    auto& image = rect.Owner().Add<Image>();
+    image.sprite = Sprite::Load(name);
+    return image;
+  };
+  Image& readied = picture("icon_lock");
+  // Out with what other drawings left in the atlas.
+  const int generation = Atlas::Instance().Generation();
+  while (Atlas::Instance().Generation() == generation) Atlas::Instance().Add(Bitmap(500, 500));
+  DrawList list;
+  const auto added = [&] {
+    Atlas::Instance().White().texture->TakeChangedRows();
+    page.SetActive(true);
+    Loop::Draw(list, 1);
+    const auto [top, bottom] = Atlas::Instance().White().texture->TakeChangedRows();
+    page.SetActive(false);
+    return bottom > top;
+  };
+  Loop::Draw(list, 1);
+  Loop::Prepare(page);
+  readied.Owner().Get<RectTransform>()->SetAnchoredPosition({0, 0});
+  EXPECT_FALSE(added());
+  picture("icon_heart").Owner().Get<RectTransform>()->SetAnchoredPosition({0, 0});
+  EXPECT_TRUE(added());
+}
+
 TEST_F(Drawing, APictureCannotHideItsSizeBehindAnotherChunk) {
   const std::string png = *ReadFile(Assets::Folder() / "sprites/logo_mark.png");
   EXPECT_TRUE(Bitmap::DecodePng(png));

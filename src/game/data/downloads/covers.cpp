@@ -82,12 +82,15 @@ Async<SpriteRef> KTRResourceManager::TaskLoadStageImage(int stageID) {
   }
 
   co_await OutsideStage();
-  const Request<std::string> png(
-      [=](std::stop_token) { return SaveAndOpen(path, downloaded, name); });
-  co_await png.Wait();
+  // Decoded here, so that the list that shows it has nothing to decode while it scrolls.
+  const Request<SpriteRef> decode([=](std::stop_token) -> Result<SpriteRef> {
+    auto png = SaveAndOpen(path, downloaded, name);
+    if (!png) return Failure{png.Reason()};
+    return Sprite::Decoded(name, *std::move(png));
+  });
+  co_await decode.Wait();
   co_await OutsideStage();
-  const SpriteRef cover =
-      png.Outcome() ? Sprite::FromPng(name, std::move(*png.Outcome())) : nullptr;
+  const SpriteRef cover = decode.Outcome() ? *decode.Outcome() : nullptr;
   if (!cover) {
     WarnVerbose(file + " does not open");
     DeleteFile(path);

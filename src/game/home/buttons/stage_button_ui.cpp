@@ -33,6 +33,8 @@ void StageButtonUI::InitStaticMember() {
 }
 
 void StageButtonUI::OnSpawn() {
+  // What a stage without a cover shows, which readying the page puts in the atlas.
+  musicImage->sprite = defaultStageSprite;
   const auto placeBadge = [this](bool rolling) {
     difficultyImage->SetEnabled(rolling);
     dymaicDifficultyImage->SetEnabled(!rolling);

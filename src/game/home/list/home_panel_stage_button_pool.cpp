@@ -108,6 +108,8 @@ void HomePanelStageButtonPool::ShowFestivalLook(bool festival) {
   for (Object* object : {&CD->Owner(), CD_Air.Get(), Dotline.Get()}) object->SetActive(!festival);
 }
 
+void HomePanelStageButtonPool::ReadyForShow() { Loop::Prepare(Owner()); }
+
 void HomePanelStageButtonPool::ShowTips() { Game().ShowFestTippanel(); }
 
 void HomePanelStageButtonPool::DelayCallOnScrollRectValueChange() {

@@ -45,6 +45,10 @@ class HomePanelStageButtonPool final : public Component, public StageButtonPools
   void ShowFestivalLook(bool festival);
   void ShowTips();
   void DelayCallOnScrollRectValueChange();
+  /// Readies the page while the menu loads, so that the first fling of the list decodes nothing:
+  /// puts the pictures and glyphs of the page and of its parked buttons, shown or hidden, in the
+  /// atlas.
+  void ReadyForShow();
 
   /// The row of the song of the day; null when no stage can be that.
   StageElement* HotRow() const { return hotRow_.Get(); }
