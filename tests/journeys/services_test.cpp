@@ -34,6 +34,15 @@ struct NotingDevice final : platform::Device {
   std::vector<std::string> asked;
 };
 
+/// Counts the sessions that the game opens.
+struct CountingSdk final : platform::Sdk {
+  void Start(const std::string&, const EventParams&) override { ++starts; }
+  bool Started() const override { return starts > 0; }
+  void Send(const std::string&, const EventParams&) override {}
+
+  int starts = 0;
+};
+
 /// Each event as "name key=value key=value".
 std::vector<std::string> TakeEvents(Player& player) {
   std::vector<std::string> lines;
@@ -72,7 +81,11 @@ TEST(Services, LeavingSchedulesTheRemindersAndReturningCancelsThem) {
   Player player;
   player.SkipFirstRun();
   player.Store().Set("InstallTime", DateTime(2026, 2, 28).TicksText());
+  const auto installs = std::make_shared<CountingSdk>();
+  Services::Current().installAttribution = installs;
   ASSERT_TRUE(player.Menu());
+  const int connects = installs->starts;
+  EXPECT_GE(connects, 1);
   Facade& facade = Facade::Instance();
   const auto& pending =
       static_cast<platform::DesktopNotifications&>(*Services::Current().notifications).AllPending();
@@ -89,8 +102,10 @@ TEST(Services, LeavingSchedulesTheRemindersAndReturningCancelsThem) {
   player.Skip(721);
   player.Frame();
   EXPECT_THAT(TakeEvents(player), Contains("new_pushpop_heart HeartReply=English u=31"));
+  EXPECT_EQ(installs->starts, connects) << "leaving connects nothing";
   player.Focus(true);
   EXPECT_THAT(pending, IsEmpty());
+  EXPECT_EQ(installs->starts, connects + 1) << "each return connects the install attribution";
 
   facade.playerData->SetEnergy(3);
   player.Focus(false);

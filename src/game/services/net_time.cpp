@@ -17,12 +17,13 @@ struct TimeService {
   /// Stands before an unreadable answer in the analytics event.
   const char* tag;
   bool setsOffset;
+  bool logsAnswer;
 };
 
 constexpr TimeService kTimeServices[] = {
-    {&Addresses::worldTime, ParseWorldTime, "wta+", false},
-    {&Addresses::sysTime, ParseSysTime, "sn+", true},
-    {&Addresses::timestamp, ParseTimestamp, "tb+", true},
+    {&Addresses::worldTime, ParseWorldTime, "wta+", false, false},
+    {&Addresses::sysTime, ParseSysTime, "sn+", true, false},
+    {&Addresses::timestamp, ParseTimestamp, "tb+", true, true},
 };
 
 constexpr const char* kOffsetKey = "TimeOffset";
@@ -39,6 +40,7 @@ void KeepOffset(DateTime serverTime) {
 }
 
 std::optional<DateTime> Read(const TimeService& service, const std::string& answer) {
+  if (service.logsAnswer) Log::Info("A time service answers {}", answer);
   const std::optional<DateTime> time = service.parse(answer);
   if (!time) {
     Log::Warning("A time service's answer cannot be read");
@@ -46,7 +48,11 @@ std::optional<DateTime> Read(const TimeService& service, const std::string& answ
     return std::nullopt;
   }
   Log::Info("The server's time is {}", time->ToString());
-  if (service.setsOffset) KeepOffset(*time);
+  if (!service.setsOffset) return time;
+  KeepOffset(*time);
+  if (Facade::LogEnabled()) {
+    Log::Info("The server's time less the offset is {}", (*time - NetTime::timeOffset).ToString());
+  }
   return time;
 }
 
@@ -88,11 +94,13 @@ Task NetTime::GetServerTime(Callback callback) {
 }
 
 void NetTime::FinishCheck(bool answered, DateTime time) {
+  requesting = false;
   Facade& facade = Game();
   if (answered && time.Ticks() > facade.ExpirationTime4Heart) facade.ResetExpirationTime4Heart();
   if (answered && time.Ticks() > facade.ExpirationTime4Revive) facade.ResetExpirationTime4Revive();
   const bool agreed = std::abs((time - DateTime::Now()).TotalHours()) <= kMostHoursApart;
-  onRequestFinish(answered, answered && agreed);
+  _sync = answered && agreed;
+  onRequestFinish(answered, _sync);
   onRequestFinish.Clear();
 }
 

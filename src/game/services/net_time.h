@@ -16,6 +16,8 @@ class NetTime final : public Component {
   static bool Sync() { return true; }
   static bool GetSync() { return true; }
   bool finished() const { return !requesting; }
+  /// Nothing to forget: no server time is kept between checks.
+  static void ClearSyncData() {}
 
   /// Asks the configured services in turn, until one answers. Without a usable answer the callback
   /// gets the device's time.
@@ -34,6 +36,8 @@ class NetTime final : public Component {
 
   static inline Handle<NetTime> ins;
   bool requesting = false;
+  /// What the last check found; the game trusts the device's clock all the same.
+  bool _sync = false;
 };
 
 }  // namespace game

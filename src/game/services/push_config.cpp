@@ -37,6 +37,7 @@ PushConfig::PushConfig(std::string_view dataText) {
 
   const auto addSection = [&](int number, int start, int nextStart) {
     const auto language = static_cast<PushLanguage>(number);
+    ids.emplace(language, fmt::format("{}+{}", start, nextStart - 2));
     languagandpush.emplace(language, Entries(lines, start, nextStart - 2, language));
   };
   std::set<int> seen;

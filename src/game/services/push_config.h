@@ -30,6 +30,8 @@ class PushConfig {
 
   std::string version;
   std::map<PushLanguage, std::vector<Push>> languagandpush;
+  /// The lines of each language's section, as "first+last".
+  std::map<PushLanguage, std::string> ids;
 };
 
 }  // namespace game

@@ -9,6 +9,8 @@ namespace game {
 namespace {
 
 using enum ReminderPlan::Kind;
+using testing::ElementsAre;
+using testing::Pair;
 
 TEST(ReminderPlan, FollowsTheHourTheInstallAndTheDaysOffer) {
   constexpr ReminderRule kMorning{9, 9}, kDaily{18, 14, true};
@@ -49,6 +51,8 @@ TEST(PushConfig, SkipsStrayMarkersAndChoosesByTheDay) {
     return push ? push->amtitle : "generic";
   };
   EXPECT_EQ(table.version, "7");
+  EXPECT_THAT(table.ids, ElementsAre(Pair(PushLanguage::Arabic, "2+13"),
+                                     Pair(PushLanguage::ChineseSimplified, "15+20")));
   EXPECT_EQ(title("Arabic", 12), "generic");
   EXPECT_EQ(title("Arabic", 13), "first");
   EXPECT_EQ(title("Arabic", 14), "second");
