@@ -175,8 +175,11 @@ void KTRResourceManager::PreLoadClip() {
     return;
   }
   while (!preLoadStageList.empty()) {
-    const std::string name = preLoadStageList.front()->clipName;
+    const Handle<Stage> stage = preLoadStageList.front();
     preLoadStageList.erase(preLoadStageList.begin());
+    // A stage can be gone by now: a deleted own song, or a table read again.
+    if (!stage) continue;
+    const std::string name = stage->clipName;
     if (HasLocalClipAsset(name) || GetClip(name)) continue;
     return LoadClipResAsyn(name, {}, {}, {}, LoadActionMode::None,
                            PushEventButton::ClipRequsetTrigger::OTHER);
