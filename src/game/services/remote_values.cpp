@@ -41,7 +41,8 @@ Result<RemoteValues> ParseRemoteValues(std::string_view json) {
 
 std::string RemoteText(const RemoteValues& values, const std::string& key, std::string fallback) {
   const auto found = values.find(key);
-  return found == values.end() ? std::move(fallback) : found->second;
+  if (found == values.end()) return fallback;
+  return found->second;
 }
 
 void ApplyRemoteValues(const RemoteValues& values, PlayerData& player) {

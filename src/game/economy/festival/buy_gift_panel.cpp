@@ -46,6 +46,7 @@ void UIGiftItem::OnClickGet() {
     case GiftData::kSkin: return Game().UnlockSkinSuccess(std::to_string(mData.num));
     case GiftData::kRevives: return Game().ReviveUP(mData.num);
     case GiftData::kDiamonds: return Game().DiamondUP(mData.num);
+    default: break;
   }
   Game().SnowUP(mData.num);
   Panels().mBuyGiftPanel->UpdateSnow();

@@ -56,6 +56,8 @@ void UILeftTime::Settext() {
   mTextCount->Refresh();
 }
 
-void UILeftTime::nDestroy() { SimpleLocalization::RemoveListener(*this); }
+void UILeftTime::nDestroy() {
+  SimpleLocalization::RemoveListener(*this);
+}  // NOLINT(bugprone-virtual-near-miss)
 
 }  // namespace game

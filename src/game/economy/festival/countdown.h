@@ -39,7 +39,8 @@ class UILeftTime final : public Component {
 
   void Settext();
   void OnLanguageChange(SystemLanguage) { Settext(); }
-  void nDestroy();
+  /// Not a hook: nothing calls it.
+  void nDestroy();  // NOLINT(bugprone-virtual-near-miss)
 
  private:
   void OnCreate() override;

@@ -21,6 +21,7 @@ void ReportCollected(int taskType) {
     case TaskData::kVideos: return Report(FestivalEvent::xmas_finish_5videos);
     case TaskData::kShare: return Report(FestivalEvent::xmas_finish_share);
     case TaskData::kThreeCrowns: return Report(FestivalEvent::xmas_finish_3songs);
+    default: break;
   }
 }
 

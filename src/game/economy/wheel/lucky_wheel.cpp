@@ -94,6 +94,7 @@ void LuckyWheel::Lottery() {
     case 0: return Wheel().FirstLottery();
     case 1: return Wheel().SecondLottery();
     case 2: return Wheel().ThirdLottery();
+    default: break;
   }
 }
 

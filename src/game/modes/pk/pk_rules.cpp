@@ -28,7 +28,8 @@ RivalPlan PlanRival(const PKRecord& record) {
 int GetRandomIndex(std::span<const int> probabilityArray) {
   int roll = Random::Range(0, 100);
   for (int i = 0; i < std::ssize(probabilityArray); ++i) {
-    if ((roll -= probabilityArray[i]) < 0) return i;
+    roll -= probabilityArray[i];
+    if (roll < 0) return i;
   }
   return 0;
 }
