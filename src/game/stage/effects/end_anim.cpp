@@ -148,11 +148,14 @@ void EndAnim::Fly(Target& target) const {
     target.finish = true;
     target.transf->SetActive(false);
     position = {0, 0};
-  } else if (position.y > turnY) {
+  } else if (position.y > turnY && target.timeCount4Turn < 0) {
+    // It starts to converge from where it crossed the line, by the next frame.
     target.timeCount4Turn = (position.y - turnY) / target.playerMoveSpeed;
+  } else if (position.y > turnY) {
+    target.timeCount4Turn += Time::Delta();
     const float turnSeconds = -turnY / target.playerMoveSpeed;
-    position.x =
-        Lerp(target.startPos.x, 0.f, turnCurve.Evaluate(target.timeCount4Turn / turnSeconds));
+    position.x = Lerp(target.startPos.x, 0.f,
+                      Clamp01(turnCurve.Evaluate(target.timeCount4Turn / turnSeconds)));
   }
   target.transf->SetLocalPosition(position);
 }
