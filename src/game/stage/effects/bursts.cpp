@@ -7,7 +7,13 @@ namespace game {
 void ParkedBurst::OnCreate() {
   for (ParticleSystem* system : Owner().GetAllInChildren<ParticleSystem>()) ps.push_back(system);
   Park(Owner());
-  if (Facade::Exists()) Game().onMenuSceneLoaded.Add(*this, [this] { Park(Owner()); });
+  if (parkedPlay_ != ParkedPlay::kOnMenu) Play();
+  if (!Facade::Exists()) return;
+  // A burst that the menu catches half-played plays out where it is parked, and is handed back.
+  Game().onMenuSceneLoaded.Add(*this, [this] {
+    Park(Owner());
+    if (parkedPlay_ != ParkedPlay::kWhenMade) Play();
+  });
 }
 
 void ParkedBurst::Play() {
@@ -24,6 +30,11 @@ bool ParkedBurst::Ended(int everyFrames) {
   if (!play || Time::FrameCount() % everyFrames != 0) return false;
   play = std::ranges::any_of(ps, [](const auto& system) { return system->IsPlaying(); });
   return !play;
+}
+
+void HitLineEffect::OnCreate() {
+  ParkedBurst::OnCreate();
+  for (const auto& system : ps) system->startColor = kWhite;
 }
 
 void HitLineEffect::PlayEffect(Vec2 position, Color color) {
