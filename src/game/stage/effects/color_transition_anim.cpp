@@ -35,7 +35,8 @@ void ColorTransitionAnim::Close() {
   Owner().SetActive(false);
 }
 
-void ColorTransitionAnim::PlayAnim(int startIndex, int targetIndex) {
+void ColorTransitionAnim::PlayAnim(int startIndex, int targetIndex, float stageSpeed) {
+  _stageSpeed = stageSpeed;
   startIndex_ = startIndex;
   targetIndex_ = targetIndex;
   playing = true;
