@@ -23,6 +23,8 @@ void ParkedBurst::Play() {
 void ParkedBurst::PlayAt(Vec2 position) {
   Owner().SetPosition(Vec3(position, 0));
   play = true;
+  // What a burst made on demand played where it was parked would move here with it.
+  for (const auto& system : ps) system->Clear();
   Play();
 }
 
