@@ -99,8 +99,8 @@ void EndAnim::StartPlay() {
   quanAnim->Owner().SetActive(false);
   timeCount = 0;
   waitPsStop = playCenterShowAnim = false;
-  camera_ = Camera::Main()->Owner();
-  cameraOffset = camera_->Position() - playerParent->Position();
+  if (!m_Camera) m_Camera = Camera::Main()->Owner();
+  cameraOffset = m_Camera->Position() - playerParent->Position();
   task = true;
   StartTask(EndOfFrameTask());
 }
@@ -108,7 +108,7 @@ void EndAnim::StartPlay() {
 Task EndAnim::EndOfFrameTask() {
   while (task) {
     co_await EndOfFrame();
-    camera_->SetPosition(playerParent->Position() + cameraOffset);
+    m_Camera->SetPosition(playerParent->Position() + cameraOffset);
     // Otherwise the figure would trail the camera by a step, and tremble with uneven frames.
     if (const auto section = Section()) section->Owner().SetPosition(playerParent->Position());
     co_await NextFrame();
