@@ -37,8 +37,8 @@ void ColorTransitionAnim::Close() {
 
 void ColorTransitionAnim::PlayAnim(int startIndex, int targetIndex, float stageSpeed) {
   _stageSpeed = stageSpeed;
-  startIndex_ = startIndex;
-  targetIndex_ = targetIndex;
+  m_startIndex = startIndex;
+  m_targetIndex = targetIndex;
   playing = true;
   timeCount = 0;
   sr->SetEnabled(true);
@@ -57,7 +57,7 @@ void ColorTransitionAnim::Update() {
   const float f = Clamp01(timeCount / time);
   Pose(f);
   sr->SetEnabled(playing);
-  if (changeColorAction) changeColorAction(startIndex_, targetIndex_, f);
+  if (changeColorAction) changeColorAction(m_startIndex, m_targetIndex, f);
 }
 
 }  // namespace game

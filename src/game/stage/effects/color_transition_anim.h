@@ -28,8 +28,8 @@ class ColorTransitionAnim final : public Component {
   void Update() override;
   void Pose(float f);
 
-  int startIndex_ = 0;
-  int targetIndex_ = 0;
+  int m_startIndex = 0;
+  int m_targetIndex = 0;
 };
 
 }  // namespace game
