@@ -6,12 +6,12 @@ namespace game {
 
 void ParkedBurst::OnCreate() {
   for (ParticleSystem* system : Owner().GetAllInChildren<ParticleSystem>()) ps.push_back(system);
-  Park(Owner());
+  Owner().SetPosition(mDefautPosition);
   if (parkedPlay_ != ParkedPlay::kOnMenu) Play();
   if (!Facade::Exists()) return;
   // A burst that the menu catches half-played plays out where it is parked, and is handed back.
   Game().onMenuSceneLoaded.Add(*this, [this] {
-    Park(Owner());
+    Owner().SetPosition(mDefautPosition);
     if (parkedPlay_ != ParkedPlay::kWhenMade) Play();
   });
 }

@@ -18,6 +18,8 @@ class ParkedBurst : public Component {
 
   std::vector<Handle<ParticleSystem>> ps;
   bool play = false;
+  /// Where it waits between plays, far behind the camera.
+  Vec3 mDefautPosition{0, 0, -10000};
 
  protected:
   void OnCreate() override;
