@@ -1,6 +1,7 @@
 #include "game/core/pool/mono_object_pool.h"
 #include "game/stage/effects/bursts.h"
 #include "game/stage/effects/color_transition_anim.h"
+#include "game/stage/effects/combo_effects.h"
 #include "game/stage/effects/end_anim.h"
 #include "game/stage/effects/endless_canvas.h"
 
@@ -102,6 +103,32 @@ TEST_F(StageEffects, AColourSweepBlendsOnTheWayAndEndsWithOneFullBlend) {
   }
   EXPECT_THAT(blends, testing::Pointwise(testing::FloatNear(1e-5f), {0.4f, 0.8f, 1.f}));
   EXPECT_THAT(shown, testing::ElementsAre(true, true, false, false));
+}
+
+TEST_F(StageEffects, AComboIsPraisedFromFiveWithABurstThatGrowsFromTen) {
+  const auto praise = Instantiate<ComboEffects>("pfb_ComboEffects", &root);
+  Pass(0.02);
+  const auto playing = [&] {
+    std::vector<int> bursts;
+    for (size_t level = 0; level < praise->ps.size(); ++level) {
+      if (praise->ps[level]->IsPlaying()) bursts.push_back(static_cast<int>(level));
+    }
+    return bursts;
+  };
+  EXPECT_FALSE(praise->Show(4));
+  EXPECT_THAT(playing(), testing::IsEmpty());
+  struct Case {
+    int combo;
+    std::vector<int> bursts;
+  };
+  const Case cases[] = {{5, {}},   {9, {}},   {10, {1}}, {19, {2}},
+                        {20, {3}}, {29, {3}}, {30, {4}}, {250, {4}}};
+  for (const auto& [combo, bursts] : cases) {
+    SCOPED_TRACE(combo);
+    EXPECT_TRUE(praise->Show(combo));
+    EXPECT_THAT(playing(), testing::ElementsAreArray(bursts));
+    Pass(3);
+  }
 }
 
 }  // namespace
