@@ -111,7 +111,7 @@ void StageManager::Update2NextStageColor() {
   }
   nextStageColorIndex =
       candidates.empty() ? 0 : candidates[Random::Range(0, static_cast<int>(candidates.size()))];
-  ColorTransition().PlayAnim(nowStageColorIndex, nextStageColorIndex);
+  ColorTransition().PlayAnim(nowStageColorIndex, nextStageColorIndex, stageSpeed);
   nowStageColorIndex = nextStageColorIndex;
 }
 

@@ -6,8 +6,14 @@ namespace game {
 
 void ParkedBurst::OnCreate() {
   for (ParticleSystem* system : Owner().GetAllInChildren<ParticleSystem>()) ps.push_back(system);
-  Park(Owner());
-  if (Facade::Exists()) Game().onMenuSceneLoaded.Add(*this, [this] { Park(Owner()); });
+  Owner().SetPosition(mDefautPosition);
+  if (parkedPlay_ != ParkedPlay::kOnMenu) Play();
+  if (!Facade::Exists()) return;
+  // A burst that the menu catches half-played plays out where it is parked, and is handed back.
+  Game().onMenuSceneLoaded.Add(*this, [this] {
+    Owner().SetPosition(mDefautPosition);
+    if (parkedPlay_ != ParkedPlay::kWhenMade) Play();
+  });
 }
 
 void ParkedBurst::Play() {
@@ -17,6 +23,8 @@ void ParkedBurst::Play() {
 void ParkedBurst::PlayAt(Vec2 position) {
   Owner().SetPosition(Vec3(position, 0));
   play = true;
+  // What a burst made on demand played where it was parked would move here with it.
+  for (const auto& system : ps) system->Clear();
   Play();
 }
 
@@ -24,6 +32,11 @@ bool ParkedBurst::Ended(int everyFrames) {
   if (!play || Time::FrameCount() % everyFrames != 0) return false;
   play = std::ranges::any_of(ps, [](const auto& system) { return system->IsPlaying(); });
   return !play;
+}
+
+void HitLineEffect::OnCreate() {
+  ParkedBurst::OnCreate();
+  for (const auto& system : ps) system->startColor = kWhite;
 }
 
 void HitLineEffect::PlayEffect(Vec2 position, Color color) {

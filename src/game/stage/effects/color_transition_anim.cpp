@@ -35,9 +35,10 @@ void ColorTransitionAnim::Close() {
   Owner().SetActive(false);
 }
 
-void ColorTransitionAnim::PlayAnim(int startIndex, int targetIndex) {
-  startIndex_ = startIndex;
-  targetIndex_ = targetIndex;
+void ColorTransitionAnim::PlayAnim(int startIndex, int targetIndex, float stageSpeed) {
+  _stageSpeed = stageSpeed;
+  m_startIndex = startIndex;
+  m_targetIndex = targetIndex;
   playing = true;
   timeCount = 0;
   sr->SetEnabled(true);
@@ -56,7 +57,7 @@ void ColorTransitionAnim::Update() {
   const float f = Clamp01(timeCount / time);
   Pose(f);
   sr->SetEnabled(playing);
-  if (changeColorAction) changeColorAction(startIndex_, targetIndex_, f);
+  if (changeColorAction) changeColorAction(m_startIndex, m_targetIndex, f);
 }
 
 }  // namespace game

@@ -9,7 +9,8 @@ class ColorTransitionAnim final : public Component {
  public:
   void Open();
   void Close();
-  void PlayAnim(int startIndex, int targetIndex);
+  /// The stage's speed is kept for the record; the sweep takes `time` at any speed.
+  void PlayAnim(int startIndex, int targetIndex, float stageSpeed);
 
   float time = 0.5f;
   float timeCount = 0;
@@ -21,13 +22,14 @@ class ColorTransitionAnim final : public Component {
   /// Given the two themes and how far the change has come.
   std::function<void(int, int, float)> changeColorAction;
   Handle<ShapeRenderer> sr;
+  float _stageSpeed = 1;
 
  private:
   void Update() override;
   void Pose(float f);
 
-  int startIndex_ = 0;
-  int targetIndex_ = 0;
+  int m_startIndex = 0;
+  int m_targetIndex = 0;
 };
 
 }  // namespace game

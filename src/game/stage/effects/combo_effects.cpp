@@ -13,6 +13,7 @@ constexpr std::pair<int, std::string_view> kPraise[] = {
 void ComboEffects::Initialize() {
   sr = Owner().GetInChildren<TextMesh>();
   anim = Owner().Get<Animator>();
+  for (const auto& praise : kPraise) spriteDict.try_emplace(praise.first);
 }
 
 void ComboEffects::OnLanguageChange(SystemLanguage) {

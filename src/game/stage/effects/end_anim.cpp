@@ -99,8 +99,8 @@ void EndAnim::StartPlay() {
   quanAnim->Owner().SetActive(false);
   timeCount = 0;
   waitPsStop = playCenterShowAnim = false;
-  camera_ = Camera::Main()->Owner();
-  cameraOffset = camera_->Position() - playerParent->Position();
+  if (!m_Camera) m_Camera = Camera::Main()->Owner();
+  cameraOffset = m_Camera->Position() - playerParent->Position();
   task = true;
   StartTask(EndOfFrameTask());
 }
@@ -108,7 +108,7 @@ void EndAnim::StartPlay() {
 Task EndAnim::EndOfFrameTask() {
   while (task) {
     co_await EndOfFrame();
-    camera_->SetPosition(playerParent->Position() + cameraOffset);
+    m_Camera->SetPosition(playerParent->Position() + cameraOffset);
     // Otherwise the figure would trail the camera by a step, and tremble with uneven frames.
     if (const auto section = Section()) section->Owner().SetPosition(playerParent->Position());
     co_await NextFrame();
@@ -148,11 +148,14 @@ void EndAnim::Fly(Target& target) const {
     target.finish = true;
     target.transf->SetActive(false);
     position = {0, 0};
-  } else if (position.y > turnY) {
+  } else if (position.y > turnY && target.timeCount4Turn < 0) {
+    // It starts to converge from where it crossed the line, by the next frame.
     target.timeCount4Turn = (position.y - turnY) / target.playerMoveSpeed;
+  } else if (position.y > turnY) {
+    target.timeCount4Turn += Time::Delta();
     const float turnSeconds = -turnY / target.playerMoveSpeed;
-    position.x =
-        Lerp(target.startPos.x, 0.f, turnCurve.Evaluate(target.timeCount4Turn / turnSeconds));
+    position.x = Lerp(target.startPos.x, 0.f,
+                      Clamp01(turnCurve.Evaluate(target.timeCount4Turn / turnSeconds)));
   }
   target.transf->SetLocalPosition(position);
 }

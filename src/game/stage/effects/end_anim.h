@@ -43,6 +43,8 @@ class EndAnim final : public Component {
   Handle<Object> playerParent;
   bool waitPsStop = false;
   Handle<StageManager> stageManager;
+  /// The camera that follows the figure, taken from the main camera the first time.
+  Handle<Object> m_Camera;
   Vec3 cameraOffset;
   Handle<Object> body;
   bool playCenterShowAnim = false;
@@ -57,8 +59,6 @@ class EndAnim final : public Component {
   Handle<StageController> Section() const;
   void Burst();
   void Finish();
-
-  Handle<Object> camera_;
 };
 
 }  // namespace game

@@ -20,7 +20,11 @@ class Parked {
  protected:
   void HandBack() {
     auto& self = static_cast<Self&>(*this);
-    Park(self.Owner());
+    if constexpr (requires { self.mDefautPosition; }) {
+      self.Owner().SetPosition(self.mDefautPosition);
+    } else {
+      Park(self.Owner());
+    }
     if (pool) pool->Recycle(self);
   }
 };

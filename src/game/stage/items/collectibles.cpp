@@ -1,6 +1,7 @@
 #include "game/stage/items/collectibles.h"
 
 #include "game/core/shortcuts.h"
+#include "game/data/ktr_resource_manager.h"
 #include "game/stage/effects/bursts.h"
 #include "game/stage/line/break_line_stage_controller.h"
 #include "game/stage/pool_manager.h"
@@ -33,9 +34,16 @@ void Diamond::OnAnimPlayEnd() {
   if (death) BurstAndHide(Owner());
 }
 
+void CrownMarker::LoadSprites() {
+  if (defaultSpr) return;
+  defaultSpr = KTRResourceManager::GetSprite("spr_stageCrown");
+  disableSpr = KTRResourceManager::GetSprite("spr_stageCrownDisabled");
+}
+
 void CrownMarker::Change(bool b) {
   canEat = b;
-  if (sr) sr->SetSprite(Sprite::Load(b ? "spr_stageCrown" : "spr_stageCrownDisabled"));
+  LoadSprites();
+  if (sr) sr->SetSprite(b ? defaultSpr : disableSpr);
 }
 
 void Crown::OnUpdate() {

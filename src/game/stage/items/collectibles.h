@@ -31,9 +31,18 @@ class CrownMarker : public Component {
  public:
   void Change(bool b);
 
+  /// Shared by every marker, and looked up when the first one starts.
+  static inline SpriteRef defaultSpr;
+  static inline SpriteRef disableSpr;
   Handle<SpriteRenderer> sr;
   Handle<StageController> sc;
   bool canEat = true;
+
+ protected:
+  void OnStart() override { LoadSprites(); }
+
+ private:
+  static void LoadSprites();
 };
 
 /// One of a song's three crowns, taken by passing its height.
