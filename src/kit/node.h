@@ -46,8 +46,9 @@ class Node {
 
 /// The chained calls that place a node. Offsets are pixels with y up. `At`, `CentreAt`, `Fill` and
 /// the two strips place by hand, and so take a node out of its parent's row or column.
+// The widget builders hand these out by value, so any code may make one.
 template <class Self>
-class Placing : public Node {
+class Placing : public Node {  // NOLINT(bugprone-crtp-constructor-accessibility)
  public:
   using Node::Node;
 
@@ -120,6 +121,7 @@ class Place final : public Placing<Place> {
 template <class T, class Self>
 class WidgetOf : public Placing<Self> {
  public:
+  // NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility)
   explicit WidgetOf(T& component) : Placing<Self>(component.Owner()), component_(&component) {}
 
   T* operator->() const { return component_; }

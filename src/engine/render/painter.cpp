@@ -77,7 +77,7 @@ uint32_t Painter::NextVertex() const { return static_cast<uint32_t>(list_.vertic
 void Painter::AddVertex(Vec2 position, Vec2 uv, Color color) {
   const float alpha = Clamp01(color.a * opacity_) * 255;
   const auto byte = [alpha](float channel) {
-    return static_cast<uint32_t>(static_cast<int>(Clamp01(channel) * alpha + 0.5f));
+    return static_cast<uint32_t>(std::lround(Clamp01(channel) * alpha));
   };
   const uint32_t cover = blend_ == Blend::Normal ? byte(1) : 0;
   list_.vertices.push_back(

@@ -152,7 +152,7 @@ void Painter::FillConvex(std::span<const Vec2> points, const Paint& paint) {
   for (const float alpha : {1.f, 0.f}) {
     const float inward = (alpha - 0.5f) * Fringe() * (area > 0 ? 1.f : -1.f);
     for (int i = 0; i < count; ++i) {
-      const Vec2 before = points[(i + count - 1) % count], after = points[(i + 1) % count];
+      const Vec2 &before = points[(i + count - 1) % count], &after = points[(i + 1) % count];
       AddVertex(fill,
                 points[i] + Mitre(LeftOf(before, points[i]), LeftOf(points[i], after)) * inward,
                 alpha);

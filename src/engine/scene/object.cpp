@@ -129,7 +129,10 @@ void Object::SetParent(Object* parent, bool keepWorld) {
     SetAngle(angle);
     if (newScale.x != 0 && newScale.y != 0) SetLocalScale(scale_ * oldScale / newScale);
   }
-  for (size_t i = 0; i < components_.size(); ++i) components_[i]->OnReparented(keepWorld);
+  // By index: a hook may add a component.
+  for (size_t i = 0; i < components_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    components_[i]->OnReparented(keepWorld);
+  }
   RefreshActive();
 }
 
@@ -165,7 +168,10 @@ void Object::SetSiblingIndex(int index) {
   const auto from = siblings.begin() + SiblingIndex();
   const auto to = siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
   from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
-  for (size_t i = 0; i < components_.size(); ++i) components_[i]->OnReparented(true);
+  // By index: a hook may add a component.
+  for (size_t i = 0; i < components_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    components_[i]->OnReparented(true);
+  }
 }
 
 void Object::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }

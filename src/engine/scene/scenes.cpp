@@ -54,10 +54,12 @@ std::vector<Handle<Object>> Scenes::Roots() {
 }
 
 void Scenes::ApplyPendingLoads() {
-  for (size_t i = 0, count = pending.size(); i < count; ++i) {
+  // By index, and over those pending now: entering a scene can ask for another load.
+  for (size_t i = 0, count = pending.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
     pending[i].load->progress = kHeldProgress;
     if (!pending[i].load->allowActivation) continue;
-    const PendingLoad entered = pending[i];
+    // A copy, since the list may grow and move meanwhile.
+    const PendingLoad entered = pending[i];  // NOLINT(performance-unnecessary-copy-initialization)
     Enter(entered.name);
     entered.load->progress = 1;
     entered.load->done = true;

@@ -50,7 +50,8 @@ bool Due(RunningTask& entry) {
 }
 
 void RunPhase(bool endOfFrame) {
-  for (size_t i = 0, count = tasks.size(); i < count; ++i) {
+  // By index, and over those running now: a task can start others.
+  for (size_t i = 0, count = tasks.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
     RunningTask& entry = *tasks[i];
     if (!entry.Running() || entry.atEndOfFrame != endOfFrame || !Due(entry)) continue;
     if (entry.task) {

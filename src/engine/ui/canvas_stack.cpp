@@ -1,5 +1,7 @@
 #include "engine/ui/canvas_stack.h"
 
+#include <ranges>
+
 #include "engine/input/input.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layouter.h"
@@ -108,8 +110,8 @@ void CanvasStack::Collect(Object& object, ShownObject shown) {
 }
 
 const ShownObject* CanvasStack::Hit(Vec2 point) const {
-  for (auto shown = objects_.rbegin(); shown != objects_.rend(); ++shown) {
-    if (shown->StopsTapAt(point)) return &*shown;
+  for (const ShownObject& shown : std::views::reverse(objects_)) {
+    if (shown.StopsTapAt(point)) return &shown;
   }
   return nullptr;
 }

@@ -44,7 +44,7 @@ void DrawTree(Painter& painter, const Object& object, Effects effects) {
   painter.SetTransform(toWorld);
   if (rect && !painter.Visible(rect->LocalRect().Grown(kOverhang)) && object.Get<Graphic>()) return;
   // By index: a graphic that has no rectangle yet adds one as it draws.
-  for (size_t i = 0; i < object.Components().size(); ++i) {
+  for (size_t i = 0; i < object.Components().size(); ++i) {  // NOLINT(modernize-loop-convert)
     Component* component = object.Components()[i].get();
     // An enabled graphic on a hidden page is drawn when the page is readied.
     const bool runs = painter.DrawsOutOfSight() ? component->Enabled() : component->Running();

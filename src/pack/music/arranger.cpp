@@ -150,7 +150,10 @@ class PassageArranger {
   }
 
   void Hit(int drum, int start, char symbol) {
-    Play(Role::Drums, start, meter_.beat / 4, drum, symbol == 'X' ? 116 : symbol == 'x' ? 94 : 66);
+    Play(Role::Drums, start, meter_.beat / 4.0, drum,
+         symbol == 'X'   ? 116
+         : symbol == 'x' ? 94
+                         : 66);
   }
 
   void PlayDrums() {

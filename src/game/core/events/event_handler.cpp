@@ -1,5 +1,7 @@
 #include "game/core/events/event_handler.h"
 
+#include <ranges>
+
 namespace game {
 
 void EventHandler::Add(const Channel& channel, Entry entry) {
@@ -41,8 +43,8 @@ void EventHandler::Walk(const Channel& channel,
   const auto found = Table().find(channel.name);
   if (found == Table().end()) return;
   const std::shared_ptr<const Entries> list = found->second;
-  for (auto entry = list->rbegin(); entry != list->rend(); ++entry) {
-    if (Hears(**entry, channel)) Guarded([&] { call(**entry); });
+  for (const auto& entry : std::views::reverse(*list)) {
+    if (Hears(*entry, channel)) Guarded([&] { call(*entry); });
   }
 }
 

@@ -56,8 +56,7 @@ void UILeftTime::Settext() {
   mTextCount->Refresh();
 }
 
-void UILeftTime::nDestroy() {
-  SimpleLocalization::RemoveListener(*this);
-}  // NOLINT(bugprone-virtual-near-miss)
+// NOLINTNEXTLINE(bugprone-virtual-near-miss)
+void UILeftTime::nDestroy() { SimpleLocalization::RemoveListener(*this); }
 
 }  // namespace game

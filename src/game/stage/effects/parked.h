@@ -27,6 +27,10 @@ class Parked {
     }
     if (pool) pool->Recycle(self);
   }
+
+ private:
+  Parked() = default;
+  friend Self;
 };
 
 }  // namespace game
