@@ -47,7 +47,8 @@ class RandomPlayer {
         {2, &RandomPlayer::ChangeTheWorld}, {3, &RandomPlayer::Idle}};
     int draw = random_.Range(0, 100);
     for (const Habit& habit : kHabits) {
-      if ((draw -= habit.weight) < 0) return (this->*habit.act)();
+      draw -= habit.weight;
+      if (draw < 0) return (this->*habit.act)();
     }
   }
 

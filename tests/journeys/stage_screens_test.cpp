@@ -85,7 +85,8 @@ TEST_F(StageScreens, ANewPlayerGetsFromTheFirstStartBackHomeByTapsAlone) {
   ASSERT_TRUE(player.Until(kResult));
   const GameOverPanel& result = *Panels().gameOverPanel;
   player.Wait(1.6);
-  EXPECT_NEAR(*ParseInt(result.textScore->GetText()), ReportStage()->score / 2, 150);
+  const int half = ReportStage()->score / 2;
+  EXPECT_NEAR(*ParseInt(result.textScore->GetText()), half, 150);
   Press("pfb_UnlockStagePanel/Panel/Close");
   EXPECT_EQ(result.textScore->GetText(), std::to_string(ReportStage()->score));
   for (const auto& crown : result.crownImage) EXPECT_TRUE(Ui::IsShown(crown->Owner()));

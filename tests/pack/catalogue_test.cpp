@@ -65,7 +65,7 @@ std::vector<float> PackedSong(const Stage& stage) {
     const auto archive = ReadFile(ProgramFolder() / "cloud/Resources/clips" / stage.clipName);
     const auto assets = platform::UnpackArchive(archive ? *archive : "");
     if (!assets || assets->empty()) return {};
-    bytes = std::move(assets->front().bytes);
+    bytes = assets->front().bytes;
   }
   const auto clip = engine::AudioClip::FromBytes(stage.clipName, *std::move(bytes));
   if (!clip) return {};

@@ -124,7 +124,8 @@ TEST(Beats, AQuietDrumIsHeardThroughALoudWaveringNote) {
 
   RandomStream noise(1);
   for (size_t i = 0; i < stereo.size(); ++i) {
-    const double seconds = static_cast<double>(i / 2) / kRate;
+    const size_t frame = i / 2;
+    const double seconds = static_cast<double>(frame) / kRate;
     const double drum = noise.Range(-1.f, 1.f) * std::exp(-60 * std::fmod(seconds + 0.3, 0.5));
     const double note = std::sin(2 * kPi * 660 * seconds + 2 * std::sin(2 * kPi * 5.7 * seconds));
     stereo[i] = 0.05 * drum + 0.5 * note;

@@ -53,7 +53,8 @@ std::vector<float> FindOnsets(std::span<const float> stereo) {
     const float mean =
         std::accumulate(here - kSurroundings, here + kSurroundings, 0.f) / (2 * kSurroundings);
     if (*here > 1.3f * mean && std::max_element(here - kReach, here + kReach) == here) {
-      onsets.push_back(float(i * kHop + kWindow / 2) / engine::kMixRate);
+      const auto heard = i * kHop + kWindow / 2;
+      onsets.push_back(float(heard) / engine::kMixRate);
     }
   }
   return onsets;

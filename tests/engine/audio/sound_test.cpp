@@ -15,8 +15,10 @@ constexpr double kTurnPerSample = 2 * kPi * 330.7 / kMixRate;
 /// Long enough to be streamed, as a song is.
 AudioClipRef Tone() {
   std::vector<float> stereo(size_t{2} * 10 * kMixRate);
-  for (size_t i = 0; i < stereo.size(); ++i)
-    stereo[i] = kLoudness * std::sin(i / 2 * kTurnPerSample);
+  for (size_t i = 0; i < stereo.size(); ++i) {
+    const size_t frame = i / 2;
+    stereo[i] = kLoudness * std::sin(frame * kTurnPerSample);
+  }
   const support::TempFolder folder;
   return support::WriteWav(folder / "tone.wav", stereo) ? *AudioClip::FromFile(folder / "tone.wav")
                                                         : nullptr;

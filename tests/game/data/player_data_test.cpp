@@ -50,7 +50,8 @@ TEST_F(ProfileTest, AFreshStoreGivesTheDefaults) {
   // Whole seconds, though the heart refill later reads it as ticks.
   const std::optional<int64_t> refill = ParseInt64(profile.ReplyEnergyTime());
   ASSERT_TRUE(refill);
-  EXPECT_NEAR(static_cast<double>(*refill), DateTime::Now().Ticks() / kTicksPerSecond, 5);
+  const int64_t nowSeconds = DateTime::Now().Ticks() / kTicksPerSecond;
+  EXPECT_NEAR(static_cast<double>(*refill), static_cast<double>(nowSeconds), 5);
   EXPECT_TRUE(store->values.empty()) << "reading writes nothing";
 }
 
