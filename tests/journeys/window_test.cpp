@@ -121,6 +121,24 @@ TEST_F(Window, AFirstStartLeadsThroughAStageAndHomeAndTheNextStraightHome) {
   EXPECT_FALSE(Sent(kGuide)());
 }
 
+TEST_F(Window, AnInstalledGameStartsFarFromItsBuildAndItsDesktopEntryNamesIt) {
+  const Path prefix = home / "installed game";
+  ChildProcess install(
+      {"cmake", "--install", ProgramFolder().string(), "--prefix", prefix.string()});
+  ASSERT_EQ(install.Wait(), 0) << install.Output();
+  program = prefix / "bin/orvanta";
+  const Path icon = prefix / "share/icons/hicolor/scalable/apps/orvanta.svg";
+  EXPECT_TRUE(FileExists(icon));
+  const auto entry = ReadFile(prefix / "share/applications/orvanta.desktop");
+  ASSERT_TRUE(entry);
+  EXPECT_THAT(*entry, testing::AllOf(HasSubstr("\nExec=\"" + program.string() + "\"\n"),
+                                     HasSubstr("\nIcon=" + icon.string() + "\n")));
+
+  ChildProcess game(Game());
+  ASSERT_TRUE(Repeat([] {}, Sent("Show_200"))) << game.Output();
+  EXPECT_EQ(game.Stop(), 0) << game.Output();
+}
+
 TEST_F(Window, WhatCannotRunSaysWhyInOneLine) {
   const auto expectEnd = [](const Words& command, int status, const char* words) {
     ChildProcess game(command);
