@@ -72,9 +72,10 @@ until_sent() {
   say "no $event"; shot "$event"; exit 1
 }
 
-# The result's Next, once any level-up pop-up over it is closed.
+# The result's Next, once any level-up pop-up over it is closed: its close button lies higher the
+# more new songs it lists.
 next() {
-  click 928 500 1
+  for y in 614 500 386; do click 928 $y 0.7; done
   click 540 1799
 }
 
