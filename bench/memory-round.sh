@@ -79,6 +79,13 @@ next() {
   click 540 1799
 }
 
+# The first stage of the home list, once the day's sign-in reward, which a new round may meet, is
+# claimed.
+first_stage() {
+  click 538 1470 2
+  click 890 1441 4
+}
+
 console() {
   xdotool search --name Orvanta mousemove --window %1 270 95 click --repeat 10 --delay 120 1
   sleep 0.8
@@ -116,7 +123,7 @@ for ((round = 1; round <= rounds; ++round)); do
   if ((round < rounds)); then
     xdotool key Escape
     sleep 3
-    until_sent NewPlay click 890 1441 4
+    until_sent NewPlay first_stage
     sleep 3
   fi
 done
