@@ -1,25 +1,64 @@
 #include "pack/tables.h"
 
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
 namespace pack {
 namespace {
 
+bool IsNumber(const std::string& field) {
+  char* end = nullptr;
+  (void)std::strtod(field.c_str(), &end);
+  return !field.empty() && end == field.c_str() + field.size();
+}
+
+/// A column whose fields are nearly all numbers, as a column of amounts or chances is: the odd
+/// one out is a slip of the hand, such as "3k".
+Result<> CheckNumbers(const Source& table, const std::vector<std::vector<std::string>>& rows,
+                      const std::vector<std::string>& names) {
+  // A row of words only describes the columns.
+  const auto words = [](const std::vector<std::string>& row) {
+    return std::ranges::none_of(row, IsNumber);
+  };
+  for (size_t column = 0; column < names.size(); ++column) {
+    size_t numbers = 0, filled = 0;
+    for (const auto& row : rows) {
+      if (row[column].empty() || words(row)) continue;
+      ++filled;
+      numbers += IsNumber(row[column]);
+    }
+    const size_t others = filled - numbers;
+    if (numbers < 3 || others == 0 || others > std::max<size_t>(1, filled / 10)) continue;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const std::string& field = rows[i][column];
+      if (field.empty() || IsNumber(field) || words(rows[i])) continue;
+      return table.Fault(
+          fmt::format("line {}: {} \"{}\" is not a number", i + 3, names[column], field));
+    }
+  }
+  return {};
+}
+
 /// A table of rows under a line of column names: the version line, then the names, then rows of
 /// as many fields.
 Result<> CheckColumns(const Source& table) {
   const std::vector<std::string> lines = Split(table.text, "\n");
   if (lines.size() < 2 || lines[1].find('\t') == std::string::npos) return {};
-  const size_t columns = Split(lines[1], "\t").size();
+  const std::vector<std::string> names = Split(lines[1], "\t");
+  std::vector<std::vector<std::string>> rows;
   for (size_t i = 2; i < lines.size(); ++i) {
-    const size_t fields = Split(lines[i], "\t").size();
-    if (!lines[i].empty() && fields != columns) {
+    std::vector<std::string> fields = Split(lines[i], "\t");
+    if (!lines[i].empty() && fields.size() != names.size()) {
       return table.Fault(
-          fmt::format("line {} has {} fields instead of {}", i + 1, fields, columns));
+          fmt::format("line {} has {} fields instead of {}", i + 1, fields.size(), names.size()));
     }
+    // Empty lines keep their place, so that a fault names its line.
+    if (lines[i].empty()) fields.assign(names.size(), "");
+    rows.push_back(std::move(fields));
   }
-  return {};
+  return CheckNumbers(table, rows, names);
 }
 
 /// Catches what a hand edit breaks most often. The game reads each table more closely, and the

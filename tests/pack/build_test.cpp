@@ -57,6 +57,9 @@ TEST(PackTables, ABrokenTableNamesItsFileAndItsFault) {
   const Case cases[] = {
       {"tables/wheel.txt", "1\tprizes\nid\tkind\n7\t2\n\n", "1\tprizes\nid\tkind\n7\t2\n8\n",
        "content/tables/wheel.txt: line 4 has 1 fields instead of 2"},
+      {"tables/wheel.txt", "1\tprizes\nid\tchance\tname\n1\t30\tgem\n2\t20\tx2\n3\t2.5\theart\n",
+       "1\tprizes\nid\tchance\tname\n1\t30\tgem\n2\t3k\tx2\n3\t2.5\theart\n4\t9\tgem\n",
+       "content/tables/wheel.txt: line 4: chance \"3k\" is not a number"},
       {"tables/Configs/Gifts.json", R"({"list": [{"id": 1}]})", R"({"list": [{"id": 1}})",
        "content/tables/Configs/Gifts.json: [json.exception.parse_error"},
       {"cloud/Resources/boards.txt", "<?xml version=\"1.0\"?>\n<resources><string/></resources>",
