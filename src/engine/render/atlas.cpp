@@ -1,6 +1,7 @@
 #include "engine/render/atlas.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace engine {
 namespace {
@@ -12,6 +13,23 @@ constexpr float kDenseScale = 0.6f;
 constexpr int kDenseSide = 4096;
 constexpr int kLargestShared = 640;
 constexpr size_t kMostLargePixels = 6'000'000;
+/// How long a full texture stays readable: what is still drawn by then is added again.
+constexpr int kMovingFrames = 90;
+/// About a tenth of a millisecond of copying.
+constexpr size_t kMostMovedEachFrame = 256 * 1024;
+constexpr size_t kReleasedEachFrame = size_t{1} << 20;
+/// When the current texture is this full, the next one is readied.
+constexpr float kReadyNextWhenFull = 0.9f;
+
+/// A texture whose memory is already in place: writing the first picture to a page of fresh
+/// memory costs microseconds, and a texture's first pictures touch hundreds of pages.
+std::shared_ptr<Texture> Readied(int side) {
+  auto texture = std::make_shared<Texture>(side, side);
+  Bitmap& pixels = texture->Edit(0, 0);
+  constexpr size_t kPixelsAPage = 4096 / sizeof(uint32_t);
+  for (size_t i = 0; i < pixels.pixels.size(); i += kPixelsAPage) pixels.pixels[i] = 0;
+  return texture;
+}
 
 /// Copies `bitmap` with its edge pixels repeated once all round, so that filtering stays inside it.
 void CopyWithMargin(const Bitmap& bitmap, Bitmap& into, glm::ivec2 at) {
@@ -32,11 +50,19 @@ Atlas& Atlas::Instance() {
 }
 
 void Atlas::StartAfresh() {
-  if (texture_) retired_.push_back(texture_);
-  std::ranges::move(std::exchange(large_, {}), std::back_inserter(retired_));
-  largePixels_ = 0;
+  if (moving_) retired_.push_back(moving_);
+  moving_ = texture_;
+  framesMoving_ = 0;
   side_ = scale_ > kDenseScale ? kDenseSide : kUsualSide;
-  texture_ = std::make_shared<Texture>(side_, side_);
+  texture_ = nullptr;
+  if (next_.valid() && next_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    texture_ = next_.get();
+    if (texture_->Pixels().width != side_) {
+      releasing_.Add(std::exchange(texture_->Edit(0, 0), Bitmap()).pixels);
+      texture_ = nullptr;
+    }
+  }
+  if (!texture_) texture_ = std::make_shared<Texture>(side_, side_);
   shelves_.clear();
   ++generation_;
 
@@ -48,9 +74,14 @@ void Atlas::StartAfresh() {
 
 void Atlas::BeginFrame(float scale) {
   scale_ = scale;
+  if (moving_ && ++framesMoving_ > kMovingFrames) retired_.push_back(std::exchange(moving_, {}));
+  pixelsMovedThisFrame_ = 0;
   // Emptied and not just dropped, since sprites that are no longer drawn still point to them.
-  for (const auto& texture : retired_) *texture = Texture(0, 0);
+  for (const auto& texture : retired_) {
+    releasing_.Add(std::exchange(texture->Edit(0, 0), Bitmap()).pixels);
+  }
   retired_.clear();
+  releasing_.Step(kReleasedEachFrame);
 }
 
 std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size) {
@@ -67,23 +98,58 @@ std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size) {
   return glm::ivec2(std::exchange(shelf->used, shelf->used + size.x), shelf->top);
 }
 
-TextureRegion Atlas::Add(const Bitmap& bitmap) {
+std::optional<TextureRegion> Atlas::Place(const Bitmap& bitmap) {
   const glm::ivec2 size(bitmap.width, bitmap.height);
-  if (std::max(size.x, size.y) > kLargestShared) {
-    if (largePixels_ > kMostLargePixels) StartAfresh();
+  const auto at = Reserve(size + 2);
+  if (!at) return std::nullopt;
+  CopyWithMargin(bitmap, texture_->Edit(at->y, at->y + size.y + 2), *at);
+  if (!next_.valid() &&
+      static_cast<float>(at->y) > kReadyNextWhenFull * static_cast<float>(side_)) {
+    next_ = std::async(std::launch::async, Readied, side_);
+  }
+  return TextureRegion{texture_, {Vec2(*at + 1) / Vec2(side_), Vec2(*at + 1 + size) / Vec2(side_)}};
+}
+
+TextureRegion Atlas::Add(const Bitmap& bitmap) {
+  if (std::max(bitmap.width, bitmap.height) > kLargestShared) {
+    if (largePixels_ > kMostLargePixels) {
+      std::ranges::move(std::exchange(large_, {}), std::back_inserter(retired_));
+      largePixels_ = 0;
+    }
     largePixels_ += bitmap.pixels.size();
     const auto& own = large_.emplace_back(std::make_shared<Texture>(0, 0));
-    own->Edit(0, size.y) = bitmap;
+    own->Edit(0, bitmap.height) = bitmap;
     return {own, {{0, 0}, {1, 1}}};
   }
+  if (auto placed = Place(bitmap)) return *std::move(placed);
+  StartAfresh();
+  return *Place(bitmap);
+}
 
-  auto at = Reserve(size + 2);
-  if (!at) {
-    StartAfresh();
-    at = Reserve(size + 2);
+Atlas::Standing Atlas::StandingOf(const TextureRegion& region) const {
+  if (!region.texture) return Standing::Gone;
+  if (region.texture == texture_) return Standing::Current;
+  if (region.texture == moving_) return Standing::Moving;
+  return std::ranges::find(large_, region.texture) != large_.end() ? Standing::Current
+                                                                   : Standing::Gone;
+}
+
+void Atlas::Move(TextureRegion& region) {
+  if (!moving_ || region.texture != moving_ || pixelsMovedThisFrame_ > kMostMovedEachFrame) return;
+  const Bitmap& from = moving_->Pixels();
+  const glm::ivec2 at(glm::round(region.uv.min * Vec2(from.width, from.height)));
+  const glm::ivec2 end(glm::round(region.uv.max * Vec2(from.width, from.height)));
+  if (end.x <= at.x || end.y <= at.y) return;
+  Bitmap picture(end.x - at.x, end.y - at.y);
+  for (int y = 0; y < picture.height; ++y) {
+    std::copy_n(from.Row(at.y + y) + at.x, picture.width, picture.Row(y));
   }
-  CopyWithMargin(bitmap, texture_->Edit(at->y, at->y + size.y + 2), *at);
-  return {texture_, {Vec2(*at + 1) / Vec2(side_), Vec2(*at + 1 + size) / Vec2(side_)}};
+  // With the current texture full too, the picture stays where it is until the full one goes,
+  // and is added again then.
+  if (auto placed = Place(picture)) {
+    region = *std::move(placed);
+    pixelsMovedThisFrame_ += picture.pixels.size();
+  }
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -8,14 +9,28 @@
 namespace engine {
 
 /// The one texture that sprites, glyphs and plain colour share. When it is full it starts afresh
-/// under a new generation, and whatever is still drawn is added again.
+/// under a new generation. The full one stays readable for a moment, while whatever is still drawn
+/// moves over a little each frame, so that a full atlas never stalls a frame.
 class Atlas {
  public:
   static Atlas& Instance();
 
+  /// Whether a region handed out earlier may still be drawn, and from where.
+  enum class Standing {
+    Current,
+    /// In the full texture: it can be drawn for now, and should `Move`.
+    Moving,
+    /// Its pixels are gone: add the picture again.
+    Gone,
+  };
+
   int Generation() const { return generation_; }
-  /// A picture too large to share gets a texture of its own.
+  /// A picture too large to share gets a texture of its own, which a full atlas leaves alone.
   TextureRegion Add(const Bitmap& bitmap);
+  Standing StandingOf(const TextureRegion& region) const;
+  /// Copies a `Moving` region into the current texture, unless this frame has moved its share
+  /// already: it stays as it is then, and may be drawn where it is.
+  void Move(TextureRegion& region);
   /// An opaque white spot.
   const TextureRegion& White() const { return white_; }
   /// Frees the textures of earlier generations, so no draw list may still be waiting to be shown.
@@ -35,11 +50,20 @@ class Atlas {
   Atlas() { StartAfresh(); }
   void StartAfresh();
   std::optional<glm::ivec2> Reserve(glm::ivec2 size);
+  /// Copies the picture with its margin into the current texture.
+  std::optional<TextureRegion> Place(const Bitmap& bitmap);
 
   std::shared_ptr<Texture> texture_;
+  /// The texture to start afresh with, readied on a thread of its own.
+  std::future<std::shared_ptr<Texture>> next_;
+  /// The full texture that the pictures still drawn move out of.
+  std::shared_ptr<Texture> moving_;
+  int framesMoving_ = 0;
+  size_t pixelsMovedThisFrame_ = 0;
   std::vector<std::shared_ptr<Texture>> large_;
   size_t largePixels_ = 0;
   std::vector<std::shared_ptr<Texture>> retired_;
+  GradualRelease<uint32_t> releasing_;
   std::vector<Shelf> shelves_;
   TextureRegion white_;
   int generation_ = 0;

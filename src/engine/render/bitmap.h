@@ -7,6 +7,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/math.h"
+#include "engine/base/zeroed_allocator.h"
 
 namespace engine {
 
@@ -14,7 +15,8 @@ namespace engine {
 struct Bitmap {
   int width = 0;
   int height = 0;
-  std::vector<uint32_t> pixels;
+  using Pixels = std::vector<uint32_t, ZeroedAllocator<uint32_t>>;
+  Pixels pixels;
 
   Bitmap() = default;
   Bitmap(int width, int height) : width(width), height(height), pixels(size_t(width) * height) {}

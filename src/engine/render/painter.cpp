@@ -76,8 +76,10 @@ uint32_t Painter::NextVertex() const { return static_cast<uint32_t>(list_.vertic
 
 void Painter::AddVertex(Vec2 position, Vec2 uv, Color color) {
   const float alpha = Clamp01(color.a * opacity_) * 255;
+  // Rounds without a call into the maths library, which this would make for every corner of
+  // every shape. Adding a half before cutting is exact here, as nothing is below zero.
   const auto byte = [alpha](float channel) {
-    return static_cast<uint32_t>(std::lround(Clamp01(channel) * alpha));
+    return static_cast<uint32_t>(Clamp01(channel) * alpha + 0.5f);  // NOLINT(*-incorrect-roundings)
   };
   const uint32_t cover = blend_ == Blend::Normal ? byte(1) : 0;
   list_.vertices.push_back(

@@ -55,15 +55,20 @@ SpriteRef Sprite::FromTexture(std::shared_ptr<Texture> texture) {
 const TextureRegion& Sprite::Region(float scale) const {
   size_t level = 0;
   for (; level + 1 < copies_.size() && scale <= 0.5f; scale *= 2) ++level;
-  Atlas& atlas = Atlas::Instance();
   Copy& wanted = copies_[level];
-  if (png_.empty() || wanted.atlasGeneration == atlas.Generation()) return wanted.region;
+  if (png_.empty()) return wanted.region;
+  Atlas& atlas = Atlas::Instance();
+  const auto gone = [&atlas](const Copy& copy) {
+    return atlas.StandingOf(copy.region) == Atlas::Standing::Gone;
+  };
+  if (!gone(wanted)) {
+    atlas.Move(wanted.region);
+    return wanted.region;
+  }
   if (!wanted.pixels.pixels.empty()) {
     // The kept copies are all those below it too.
     for (size_t i = level; i < copies_.size(); ++i) {
-      if (copies_[i].atlasGeneration == atlas.Generation()) continue;
-      copies_[i].region = atlas.Add(copies_[i].pixels);
-      copies_[i].atlasGeneration = atlas.Generation();
+      if (gone(copies_[i])) copies_[i].region = atlas.Add(copies_[i].pixels);
     }
     return wanted.region;
   }
@@ -73,9 +78,7 @@ const TextureRegion& Sprite::Region(float scale) const {
   Bitmap bitmap = decoded ? *std::move(decoded) : Bitmap(1, 1);
   // The smaller copies come too: they cost little, and a sprite that shrinks will want them.
   for (size_t i = 0; i < copies_.size(); ++i, bitmap = bitmap.Halved()) {
-    if (i < level || copies_[i].atlasGeneration == atlas.Generation()) continue;
-    copies_[i].region = atlas.Add(bitmap);
-    copies_[i].atlasGeneration = atlas.Generation();
+    if (i >= level && gone(copies_[i])) copies_[i].region = atlas.Add(bitmap);
   }
   return copies_[level].region;
 }

@@ -43,7 +43,6 @@ class Sprite {
  private:
   struct Copy {
     TextureRegion region;
-    int atlasGeneration = -1;
     /// Empty unless the sprite was made `Decoded`.
     Bitmap pixels;
   };

@@ -73,17 +73,22 @@ int GlyphCache::SizeStep(float emPixels) {
 const GlyphPicture& GlyphCache::Picture(uint16_t face, uint32_t glyph, int sizeStep) {
   static std::unordered_map<uint64_t, GlyphPicture> pictures;
   static int generation = 0;
-  const auto forgetOldAtlas = [] {
-    const int current = Atlas::Instance().Generation();
-    if (std::exchange(generation, current) != current) pictures.clear();
+  Atlas& atlas = Atlas::Instance();
+  const auto gone = [&atlas](const GlyphPicture& picture) {
+    // A glyph without ink has nothing to lose.
+    return picture.region.texture && atlas.StandingOf(picture.region) == Atlas::Standing::Gone;
   };
+  if (std::exchange(generation, atlas.Generation()) != atlas.Generation()) {
+    std::erase_if(pictures, [&](const auto& each) { return gone(each.second); });
+  }
 
-  forgetOldAtlas();
   const uint64_t key = uint64_t{face} << 48 | static_cast<uint64_t>(sizeStep) << 32 | glyph;
-  if (const auto known = pictures.find(key); known != pictures.end()) return known->second;
-  GlyphPicture picture = Rasterize(face, glyph, std::exp2(sizeStep / kStepsPerDoubling));
-  forgetOldAtlas();
-  return pictures[key] = std::move(picture);
+  const auto draw = [&] { return Rasterize(face, glyph, std::exp2(sizeStep / kStepsPerDoubling)); };
+  auto known = pictures.find(key);
+  if (known == pictures.end()) return pictures.emplace(key, draw()).first->second;
+  if (gone(known->second)) return known->second = draw();
+  atlas.Move(known->second.region);
+  return known->second;
 }
 
 }  // namespace engine

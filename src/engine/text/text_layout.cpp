@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <list>
 #include <unordered_map>
 
 #include "engine/base/owned.h"
@@ -17,14 +18,14 @@ struct TextLayout::Shaped {
   struct Glyph {
     uint16_t face;
     uint32_t index;
-    /// The pen's position from the block's top left, y up.
+    /// The pen's position from the block's top left, y up, in ems.
     Vec2 position;
     std::optional<Color> color;
   };
 
   std::vector<Glyph> glyphs;
+  /// In ems.
   Vec2 size;
-  float em = 0;
   int lineCount = 0;
   bool missingGlyphs = false;
 };
@@ -37,6 +38,8 @@ constexpr float kLineEms = 1.25f;
 /// Centres capitals and digits in their line.
 constexpr float kBaselineEms = 0.975f;
 constexpr size_t kMostCachedLayouts = 2000;
+/// At most this many ems wide: wider is as good as no wrapping.
+constexpr float kWidestWrapEms = 10'000;
 
 /// Only our own typefaces, so that the desktop's settings cannot change the game's look.
 constexpr const char* kFontSetUp = R"(<fontconfig>
@@ -48,7 +51,36 @@ constexpr const char* kFontSetUp = R"(<fontconfig>
 
 std::string language = "en";
 int languageSerial = 0;
-std::unordered_map<std::string, std::shared_ptr<const TextLayout::Shaped>> cache;
+
+/// The layouts made most recently, the latest first. Each one made beyond the limit drops the
+/// oldest, so that a list scrolling through thousands of names never empties the cache at once.
+class LayoutCache {
+ public:
+  std::shared_ptr<const TextLayout::Shaped>& operator[](const std::string& key) {
+    if (const auto known = index_.find(key); known != index_.end()) {
+      order_.splice(order_.begin(), order_, known->second);
+      return known->second->second;
+    }
+    if (index_.size() >= kMostCachedLayouts) {
+      index_.erase(order_.back().first);
+      order_.pop_back();
+    }
+    order_.emplace_front(key, nullptr);
+    index_.emplace(key, order_.begin());
+    return order_.front().second;
+  }
+
+  void Clear() {
+    index_.clear();
+    order_.clear();
+  }
+
+ private:
+  using Entry = std::pair<std::string, std::shared_ptr<const TextLayout::Shaped>>;
+  std::list<Entry> order_;
+  std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+};
+[[clang::no_destroy]] LayoutCache cache;
 
 /// Both ways of reading share one font map, so that each font is loaded once.
 PangoFontMap& Fonts() {
@@ -108,7 +140,7 @@ std::string Families(const Font& font) {
 }
 
 Owned<PangoLayout, g_object_unref> BreakIntoLines(const std::string& text, const TextStyle& style,
-                                                  float wrapWidth) {
+                                                  float wrapEms) {
   [[clang::no_destroy]] static const auto leftToRight = MakeContext(PANGO_DIRECTION_WEAK_LTR);
   [[clang::no_destroy]] static const auto rightToLeft = MakeContext(PANGO_DIRECTION_RTL);
   const bool backwards = ReadsRightToLeft(text);
@@ -121,10 +153,7 @@ Owned<PangoLayout, g_object_unref> BreakIntoLines(const std::string& text, const
                                     style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
   pango_font_description_set_absolute_size(font.get(), kShapingEm);
   pango_layout_set_font_description(layout.get(), font.get());
-  if (wrapWidth > 0) {
-    const float ems = std::min(wrapWidth / style.size, 10'000.f);
-    pango_layout_set_width(layout.get(), static_cast<int>(ems * kShapingEm));
-  }
+  if (wrapEms > 0) pango_layout_set_width(layout.get(), static_cast<int>(wrapEms * kShapingEm));
   pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
   return layout;
 }
@@ -132,7 +161,7 @@ Owned<PangoLayout, g_object_unref> BreakIntoLines(const std::string& text, const
 /// Adds a line's glyphs from left to right, starting at `pen`.
 void AddLine(TextLayout::Shaped& shaped, const PangoLayoutLine& line, const MarkedText& text,
              Vec2 pen) {
-  const float unit = shaped.em / kShapingEm;
+  constexpr float unit = 1.f / kShapingEm;
   for (const GSList* node = line.runs; node; node = node->next) {
     const auto& run = *static_cast<const PangoGlyphItem*>(node->data);
     PangoFont* font = run.item->analysis.font;
@@ -152,19 +181,19 @@ void AddLine(TextLayout::Shaped& shaped, const PangoLayoutLine& line, const Mark
   }
 }
 
-TextLayout::Shaped Shape(const MarkedText& text, const TextStyle& style, float wrapWidth) {
-  const auto layout = BreakIntoLines(text.plain, style, wrapWidth);
-  TextLayout::Shaped shaped{.em = style.size,
-                            .lineCount = pango_layout_get_line_count(layout.get())};
+/// At an em of 1: the same block at any size is this one scaled.
+TextLayout::Shaped Shape(const MarkedText& text, const TextStyle& style, float wrapEms) {
+  const auto layout = BreakIntoLines(text.plain, style, wrapEms);
+  TextLayout::Shaped shaped{.lineCount = pango_layout_get_line_count(layout.get())};
   const auto lineAt = [&](int i) { return pango_layout_get_line_readonly(layout.get(), i); };
   const auto widthOf = [&](int i) {
     PangoRectangle logical;
     pango_layout_line_get_extents(lineAt(i), nullptr, &logical);
-    return static_cast<float>(logical.width) * style.size / kShapingEm;
+    return static_cast<float>(logical.width) / kShapingEm;
   };
 
-  const float pitch = kLineEms * style.size * style.lineSpacing;
-  shaped.size.y = kLineEms * style.size + pitch * static_cast<float>(shaped.lineCount - 1);
+  const float pitch = kLineEms * style.lineSpacing;
+  shaped.size.y = kLineEms + pitch * static_cast<float>(shaped.lineCount - 1);
   for (int i = 0; i < shaped.lineCount; ++i) shaped.size.x = std::max(shaped.size.x, widthOf(i));
   for (int i = 0; i < shaped.lineCount; ++i) {
     // A line that reads from the right starts there: what is left over goes to its left.
@@ -172,7 +201,7 @@ TextLayout::Shaped Shape(const MarkedText& text, const TextStyle& style, float w
                                lineAt(i)->resolved_dir == PANGO_DIRECTION_RTL;
     const float slackBefore = startsOnRight ? 1 : static_cast<float>(style.align) / 2;
     const Vec2 pen((shaped.size.x - widthOf(i)) * slackBefore,
-                   -kBaselineEms * style.size - pitch * i);
+                   -kBaselineEms - pitch * static_cast<float>(i));
     AddLine(shaped, *lineAt(i), text, pen);
   }
   return shaped;
@@ -184,35 +213,36 @@ void TextLayout::SetLanguage(std::string_view tag) {
   if (language == tag) return;
   language = tag;
   ++languageSerial;
-  cache.clear();
+  cache.Clear();
 }
 
 int TextLayout::LanguageSerial() { return languageSerial; }
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, float wrapWidth) {
   if (text.empty() || !(style.size > 0)) return;
+  em_ = style.size;
+  const float wrapEms = wrapWidth > 0 ? std::min(wrapWidth / style.size, kWidestWrapEms) : 0;
   static std::string key;
   key.clear();
-  fmt::format_to(std::back_inserter(key), "{} {} {} {} {} {}\n{}", style.font.family, style.size,
-                 style.bold, static_cast<int>(style.align), style.lineSpacing, wrapWidth, text);
-  if (cache.size() > kMostCachedLayouts) cache.clear();
+  fmt::format_to(std::back_inserter(key), "{} {} {} {} {}\n{}", style.font.family, style.bold,
+                 static_cast<int>(style.align), style.lineSpacing, wrapEms, text);
   auto& cached = cache[key];
-  if (!cached) cached = std::make_shared<Shaped>(Shape(MarkedText(text), style, wrapWidth));
+  if (!cached) cached = std::make_shared<Shaped>(Shape(MarkedText(text), style, wrapEms));
   shaped_ = cached;
 }
 
-Vec2 TextLayout::Size() const { return shaped_ ? shaped_->size : Vec2(0); }
+Vec2 TextLayout::Size() const { return shaped_ ? shaped_->size * em_ : Vec2(0); }
 int TextLayout::LineCount() const { return shaped_ ? shaped_->lineCount : 0; }
 bool TextLayout::HasMissingGlyphs() const { return shaped_ && shaped_->missingGlyphs; }
 
 void TextLayout::Draw(Painter& painter, Vec2 topLeft, Color color) const {
   if (!shaped_ || color.a <= 0) return;
-  const float em = shaped_->em;
-  const int sizeStep = GlyphCache::SizeStep(em * painter.PixelsPerUnit());
+  const int sizeStep = GlyphCache::SizeStep(em_ * painter.PixelsPerUnit());
   for (const Shaped::Glyph& glyph : shaped_->glyphs) {
     const auto& [region, box] = GlyphCache::Picture(glyph.face, glyph.index, sizeStep);
     if (!region.texture) continue;
-    painter.DrawRegion(region, Rect{box.min * em, box.max * em}.Moved(topLeft + glyph.position),
+    painter.DrawRegion(region,
+                       Rect{box.min * em_, box.max * em_}.Moved(topLeft + glyph.position * em_),
                        glyph.color ? glyph.color->Faded(color.a) : color);
   }
 }

@@ -61,6 +61,7 @@ class TextLayout {
 
  private:
   std::shared_ptr<const Shaped> shaped_;
+  float em_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -17,10 +19,18 @@ TextLayout Balanced(TextLayout layout, std::string_view text, const TextStyle& s
   constexpr int kMostLines = 4;
   const int lines = layout.LineCount();
   if (style.align != TextAlign::Centre || lines < 2 || lines > kMostLines) return layout;
-  while (layout.Size().x > 2) {
-    TextLayout narrower(text, style, layout.Size().x - 1);
-    if (narrower.LineCount() > lines || narrower.Size().x >= layout.Size().x) break;
-    layout = std::move(narrower);
+  // The narrowest whole width that still takes no more lines: a narrower wrap never takes fewer.
+  int fits = static_cast<int>(std::ceil(layout.Size().x));
+  int tooNarrow = 1;
+  while (fits - tooNarrow > 1) {
+    const int width = (fits + tooNarrow) / 2;
+    TextLayout narrower(text, style, static_cast<float>(width));
+    if (narrower.LineCount() > lines) {
+      tooNarrow = width;
+    } else {
+      fits = width;
+      if (narrower.Size().x < layout.Size().x) layout = std::move(narrower);
+    }
   }
   return layout;
 }

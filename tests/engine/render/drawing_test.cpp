@@ -72,11 +72,35 @@ TEST_F(Drawing, ACutOffMeshEndsAtItsProgress) {
 
 TEST_F(Drawing, PicturesOutliveAFullAtlas) {
   Object::Create("").Add<SpriteRenderer>("soft_dot").SetSize({4, 4});
-  const uint32_t before = Seen({0, 0});
+  const auto words = [](Painter& painter, Color) {
+    TextLayout("Full", TextStyle{.size = 1.5f}).Draw(painter, {-2, -2}, kWhite);
+  };
+  Object::Create("").Add<ShapeRenderer>(Rect{{-2, -4}, {2, -2}}, words);
+  const auto before = TakeScreenshot(0.25f)->pixels;
+  // Elsewhere in a texture, a picture may be filtered a step of one channel differently.
+  const auto alike = [&before] {
+    const auto now = TakeScreenshot(0.25f)->pixels;
+    for (size_t i = 0; i < now.size(); ++i) {
+      for (int shift = 0; shift < 32; shift += 8) {
+        const int change = static_cast<int>((now[i] >> shift & 0xff) - (before[i] >> shift & 0xff));
+        if (std::abs(change) > 1) return false;
+      }
+    }
+    return true;
+  };
+  const std::shared_ptr<Texture> full = Atlas::Instance().White().texture;
   const int generation = Atlas::Instance().Generation();
   while (Atlas::Instance().Generation() == generation) Atlas::Instance().Add(Bitmap(500, 500));
-  EXPECT_NE(before, 0);
-  EXPECT_EQ(Seen({0, 0}), before);
+  EXPECT_NE(Seen({0, 0}), 0);
+  EXPECT_TRUE(alike());
+
+  // What is still drawn moves into the new texture, so the full one can go.
+  DrawList list;
+  Loop::Draw(list, 0.25f);
+  for (const auto& batch : list.batches) EXPECT_NE(batch.texture, full);
+  for (int frame = 0; frame < 120; ++frame) Loop::Draw(list, 0.25f);
+  EXPECT_EQ(full->Pixels().width, 0);
+  EXPECT_TRUE(alike());
 }
 
 TEST_F(Drawing, APictureDecodedAtOnceLooksTheSameAtEverySizeAndAfterAFullAtlas) {
@@ -90,7 +114,7 @@ TEST_F(Drawing, APictureDecodedAtOnceLooksTheSameAtEverySizeAndAfterAFullAtlas) 
     return TakeScreenshot(0.25f)->pixels;
   };
   // From the full picture, which is not kept, down to the smallest copy.
-  std::vector<uint32_t> previous;
+  Bitmap::Pixels previous;
   for (const float size : {60.f, 8.f, 2.f, 0.3f}) {
     picture.SetSize({size, size});
     const auto expected = shot(lazy);
