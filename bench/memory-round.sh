@@ -12,7 +12,8 @@ set -euo pipefail
 build=$(realpath "${1:-build}")
 rounds=${2:-2}
 work=$(mktemp -d)
-trap 'kill "$game" "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
+# The game goes first: a display that vanishes under a game that is shutting down takes it down hard.
+trap '{ kill "$game" && wait "$game"; } 2>/dev/null || true; kill "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 cp -r "$build/cloud" "$work/cloud"
 python3 - "$work/cloud/remote_config.json" <<'EOF'
@@ -119,10 +120,13 @@ for ((round = 1; round <= rounds; ++round)); do
     sleep 4
   done
   say "after round $round: $(memory)"
-  # The last stage has no Next: home, and the first stage again.
+  # The last stage has no Next: home, and the first stage again. The first Back may only bring up
+  # the offer to double the reward; at home a single Back only says how to quit.
   if ((round < rounds)); then
-    xdotool key Escape
-    sleep 3
+    for _ in 1 2; do
+      xdotool key Escape
+      sleep 3
+    done
     until_sent NewPlay first_stage
     sleep 3
   fi
