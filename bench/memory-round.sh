@@ -3,7 +3,9 @@
 # under Xvfb, software GL, real clicks and keys. Prints the program's peak (VmHWM) and resident
 # (VmRSS) memory after each stage and after each round.
 #
-# usage: bench/memory-round.sh [BUILD_FOLDER] [ROUNDS]      (needs Xvfb, xdotool and python3)
+# usage: bench/memory-round.sh [BUILD_FOLDER] [ROUNDS] [STAGES]   (needs Xvfb, xdotool and python3)
+#
+# STAGES, every stage by default, cuts each round short: for trying the script itself.
 #
 # The stages play themselves through the console's `wd`; the player becomes a VIP through the home
 # page's offer, so that each result's Next leads on to every following stage. The songs come from a
@@ -22,7 +24,7 @@ settings = json.load(open(sys.argv[1]))
 settings["default_endless"] = "false"
 json.dump(settings, open(sys.argv[1], "w"))
 EOF
-stages=$(grep -c '^[0-9]' "$(dirname "$0")/../content/stages.txt")
+stages=${3:-$(grep -c '^[0-9]' "$(dirname "$0")/../content/stages.txt")}
 
 exec 3< <(Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp 2>/dev/null & echo "pid $!")
 read -r _ server <&3
@@ -109,7 +111,8 @@ click 540 1690 1        # its guide
 
 for ((round = 1; round <= rounds; ++round)); do
   for ((stage = 1; stage <= stages; ++stage)); do
-    if ((round > 1 || stage > 1)); then
+    # A round's first stage is started from home.
+    if ((stage > 1)); then
       until_sent NewPlay next
       sleep 3
     fi
@@ -120,13 +123,12 @@ for ((round = 1; round <= rounds; ++round)); do
     sleep 4
   done
   say "after round $round: $(memory)"
-  # The last stage has no Next: home, and the first stage again. The first Back may only bring up
-  # the offer to double the reward; at home a single Back only says how to quit.
+  # Home, since the last stage has no Next, and the first stage again. A Back may only end the
+  # result's animations, or bring up the offer to double the reward; at home one Back only says how
+  # to quit.
   if ((round < rounds)); then
-    for _ in 1 2; do
-      xdotool key Escape
-      sleep 3
-    done
+    until_sent Show_201 eval 'xdotool key Escape; sleep 1'
+    sleep 3
     until_sent NewPlay first_stage
     sleep 3
   fi
