@@ -37,7 +37,10 @@ double ThreadSeconds() {
 std::shared_ptr<StageConfig> TableOf(int count) {
   Facade& facade = Facade::Instance();
   const auto& stages = facade.stageConfig->stageList;
-  for (const auto& stage : stages) facade.TryLoadStageImage(stage->id);
+  // Once, as the game does: a cover loaded again is a new picture for the atlas.
+  for (const auto& stage : stages) {
+    if (!stage->stageimage) facade.TryLoadStageImage(stage->id);
+  }
   SharedGame::Get().player.WaitFor([&] { return stages.back()->stageimage != nullptr; });
 
   StageTable table;

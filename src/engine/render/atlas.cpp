@@ -19,7 +19,7 @@ constexpr int kMovingFrames = 90;
 constexpr size_t kMostMovedEachFrame = 256 * 1024;
 constexpr size_t kReleasedEachFrame = size_t{1} << 20;
 /// When the current texture is this full, the next one is readied.
-constexpr float kReadyNextWhenFull = 0.9f;
+constexpr float kReadyNextWhenFull = 0.8f;
 
 /// A texture whose memory is already in place: writing the first picture to a page of fresh
 /// memory costs microseconds, and a texture's first pictures touch hundreds of pages.
@@ -62,7 +62,11 @@ void Atlas::StartAfresh() {
       texture_ = nullptr;
     }
   }
-  if (!texture_) texture_ = std::make_shared<Texture>(side_, side_);
+  // The first is readied at once, while the game starts. One that is not ready in time takes in
+  // its pages as pictures go into it, a few each frame.
+  if (!texture_) {
+    texture_ = generation_ == 0 ? Readied(side_) : std::make_shared<Texture>(side_, side_);
+  }
   shelves_.clear();
   ++generation_;
 
@@ -103,8 +107,9 @@ std::optional<TextureRegion> Atlas::Place(const Bitmap& bitmap) {
   const auto at = Reserve(size + 2);
   if (!at) return std::nullopt;
   CopyWithMargin(bitmap, texture_->Edit(at->y, at->y + size.y + 2), *at);
+  const int rowsInUse = shelves_.back().top + shelves_.back().height;
   if (!next_.valid() &&
-      static_cast<float>(at->y) > kReadyNextWhenFull * static_cast<float>(side_)) {
+      static_cast<float>(rowsInUse) > kReadyNextWhenFull * static_cast<float>(side_)) {
     next_ = std::async(std::launch::async, Readied, side_);
   }
   return TextureRegion{texture_, {Vec2(*at + 1) / Vec2(side_), Vec2(*at + 1 + size) / Vec2(side_)}};
