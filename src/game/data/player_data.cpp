@@ -47,8 +47,18 @@ void PlayerData::GetUploadData() { Log::Info("{}", GenerateUpload()); }
 std::string PlayerData::GenerateUpload() {
   CacheAllProgress();
   std::string text;
+  // Appended piece by piece, which is several times quicker than formatting each line: with a
+  // thousand stages the text has some seven thousand lines, made in the middle of a frame.
   const auto line = [&](std::string_view key, const auto& value) {
-    text += fmt::format("{}\t{}\n", key, value);
+    text += key;
+    text += '\t';
+    if constexpr (std::is_integral_v<std::decay_t<decltype(value)>>) {
+      const fmt::format_int digits(value);
+      text.append(digits.data(), digits.size());
+    } else {
+      text += value;
+    }
+    text += '\n';
   };
   for (const Cache* cache :
        {&caches_.Crown, &caches_.TopScore, &caches_.StageTopDiamond, &caches_.StageUnlocked,
