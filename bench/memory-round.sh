@@ -76,10 +76,13 @@ until_sent() {
 }
 
 # The result's Next, once any level-up pop-up over it is closed: its close button lies higher the
-# more new songs it lists.
+# more new songs it lists. Next sits lower while the offer to double the reward is shown.
 next() {
+  local before
   for y in 614 500 386; do click 928 $y 0.7; done
+  before=$(count NewPlay)
   click 540 1799
+  (($(count NewPlay) > before)) || click 540 1590
 }
 
 # The first stage of the home list, once the day's sign-in reward, which a new round may meet, is

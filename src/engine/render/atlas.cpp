@@ -53,6 +53,7 @@ void Atlas::StartAfresh() {
   if (moving_) retired_.push_back(moving_);
   moving_ = texture_;
   framesMoving_ = 0;
+  movingDrawn_ = true;
   side_ = scale_ > kDenseScale ? kDenseSide : kUsualSide;
   texture_ = nullptr;
   if (next_.valid() && next_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
@@ -78,7 +79,10 @@ void Atlas::StartAfresh() {
 
 void Atlas::BeginFrame(float scale) {
   scale_ = scale;
-  if (moving_ && ++framesMoving_ > kMovingFrames) retired_.push_back(std::exchange(moving_, {}));
+  // It goes once a frame has drawn nothing from it, or at the latest after a while.
+  if (moving_ && (!std::exchange(movingDrawn_, false) || ++framesMoving_ > kMovingFrames)) {
+    retired_.push_back(std::exchange(moving_, {}));
+  }
   pixelsMovedThisFrame_ = 0;
   // Emptied and not just dropped, since sprites that are no longer drawn still point to them.
   for (const auto& texture : retired_) {
@@ -108,7 +112,8 @@ std::optional<TextureRegion> Atlas::Place(const Bitmap& bitmap) {
   if (!at) return std::nullopt;
   CopyWithMargin(bitmap, texture_->Edit(at->y, at->y + size.y + 2), *at);
   const int rowsInUse = shelves_.back().top + shelves_.back().height;
-  if (!next_.valid() &&
+  // Not while a full one is still kept: three at once would be more memory than the game needs.
+  if (!next_.valid() && !moving_ &&
       static_cast<float>(rowsInUse) > kReadyNextWhenFull * static_cast<float>(side_)) {
     next_ = std::async(std::launch::async, Readied, side_);
   }
@@ -140,7 +145,9 @@ Atlas::Standing Atlas::StandingOf(const TextureRegion& region) const {
 }
 
 void Atlas::Move(TextureRegion& region) {
-  if (!moving_ || region.texture != moving_ || pixelsMovedThisFrame_ > kMostMovedEachFrame) return;
+  if (!moving_ || region.texture != moving_) return;
+  movingDrawn_ = true;
+  if (pixelsMovedThisFrame_ > kMostMovedEachFrame) return;
   const Bitmap& from = moving_->Pixels();
   const glm::ivec2 at(glm::round(region.uv.min * Vec2(from.width, from.height)));
   const glm::ivec2 end(glm::round(region.uv.max * Vec2(from.width, from.height)));

@@ -59,6 +59,8 @@ class Atlas {
   /// The full texture that the pictures still drawn move out of.
   std::shared_ptr<Texture> moving_;
   int framesMoving_ = 0;
+  /// Whether anything was drawn from it since the frame began.
+  bool movingDrawn_ = false;
   size_t pixelsMovedThisFrame_ = 0;
   std::vector<std::shared_ptr<Texture>> large_;
   size_t largePixels_ = 0;
