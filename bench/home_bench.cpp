@@ -41,7 +41,11 @@ std::shared_ptr<StageConfig> TableOf(int count) {
   for (const auto& stage : stages) {
     if (!stage->stageimage) facade.TryLoadStageImage(stage->id);
   }
-  SharedGame::Get().player.WaitFor([&] { return stages.back()->stageimage != nullptr; });
+  // They come one after another, in the order in which the home page asks for them.
+  SharedGame::Get().player.WaitFor([&] {
+    return std::ranges::all_of(stages,
+                               [](const auto& stage) { return stage->stageimage != nullptr; });
+  });
 
   StageTable table;
   for (int i = 0; i < count; ++i) {

@@ -17,6 +17,7 @@
 #include "engine/scene/world.h"
 #include "engine/task/job.h"
 #include "engine/task/scheduler.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -132,6 +133,17 @@ void Loop::Prepare(const Object& root) {
   Painter painter(scratch, scale);
   painter.SetView(Affine::From({0, 0}, 0, Vec2(kPixelsPerUnit)));
   Guarded([&] { UiSystem::DrawOutOfSight(painter, root); });
+}
+
+void Loop::PrepareGlyphs(const Text& label, std::string_view characters) {
+  const float scale = Atlas::Instance().Scale();
+  if (scale <= 0 || characters.empty()) return;
+  DrawList scratch;
+  Painter painter(scratch, scale);
+  painter.SetView(Affine::From({0, 0}, 0, Vec2(kPixelsPerUnit)));
+  painter.DrawOutOfSight();
+  painter.SetTransform(label.Owner().ToWorld());
+  TextLayout(characters, label.Style()).Draw(painter, {0, 0}, kWhite);
 }
 
 void Loop::Shutdown() {

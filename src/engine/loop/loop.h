@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/signal.h"
@@ -14,6 +15,7 @@ class Clock;
 class FrameClock;
 struct DrawList;
 class Object;
+class Text;
 
 /// Runs the world: turns the passing of time and the player's input into steps.
 class Loop {
@@ -36,6 +38,9 @@ class Loop {
   /// scale of the last frame, so that the first frame to show them has nothing to decode. Does
   /// nothing before a first frame.
   static void Prepare(const Object& root);
+  /// Puts the glyphs of `characters` in the atlas as `label` draws them at its full size, for the
+  /// texts that it is yet to show.
+  static void PrepareGlyphs(const Text& label, std::string_view characters);
   /// Delivers focus loss and the quit hooks, and destroys every object.
   static void Shutdown();
 

@@ -10,13 +10,37 @@ namespace {
 
 platform::KeyValueStore& Store() { return *platform::Services::Current().store; }
 
-int ReadEntry(OrderedMap<std::string, int>& cache, const std::string& key) {
-  if (const int* cached = cache.Find(key)) return *cached;
-  return cache[key] = Store().GetInt(key);
+void AppendLine(std::string& text, std::string_view key, std::string_view value) {
+  text += key;
+  text += '\t';
+  text += value;
+  text += '\n';
 }
 
-void WriteEntry(OrderedMap<std::string, int>& cache, const std::string& key, int value) {
-  cache[key] = value;
+void AppendLine(std::string& text, std::string_view key, int value) {
+  const fmt::format_int digits(value);
+  AppendLine(text, key, std::string_view(digits.data(), digits.size()));
+}
+
+// A new entry's line is added to its family's text as it comes; a changed value has the whole text
+// written again at the next save.
+template <class Cache>
+int ReadEntry(Cache& cache, const std::string& key) {
+  if (const int* cached = cache.entries.Find(key)) return *cached;
+  const int value = cache.entries[key] = Store().GetInt(key);
+  if (!cache.changed) AppendLine(cache.lines, key, value);
+  return value;
+}
+
+template <class Cache>
+void WriteEntry(Cache& cache, const std::string& key, int value) {
+  if (int* cached = cache.entries.Find(key)) {
+    cache.changed |= *cached != value;
+    *cached = value;
+  } else {
+    cache.entries[key] = value;
+    if (!cache.changed) AppendLine(cache.lines, key, value);
+  }
   Store().SetInt(key, value);
 }
 
@@ -46,31 +70,29 @@ void PlayerData::GetUploadData() { Log::Info("{}", GenerateUpload()); }
 
 std::string PlayerData::GenerateUpload() {
   CacheAllProgress();
-  std::string text;
-  // Appended piece by piece, which is several times quicker than formatting each line: with a
-  // thousand stages the text has some seven thousand lines, made in the middle of a frame.
-  const auto line = [&](std::string_view key, const auto& value) {
-    text += key;
-    text += '\t';
-    if constexpr (std::is_integral_v<std::decay_t<decltype(value)>>) {
-      const fmt::format_int digits(value);
-      text.append(digits.data(), digits.size());
-    } else {
-      text += value;
+  // With a thousand stages the text has some seven thousand lines, and the periodic save makes it
+  // in the middle of a frame: each family keeps its own lines.
+  const std::array families{
+      &caches_.Crown,         &caches_.TopScore,      &caches_.StageTopDiamond,
+      &caches_.StageUnlocked, &caches_.StageProgress, &caches_.Skin,
+      &caches_.Cup,           &caches_.EndlessScore};
+  size_t length = 0;
+  for (Cache* cache : families) {
+    if (std::exchange(cache->changed, false)) {
+      cache->lines.clear();
+      for (const auto& [key, value] : cache->entries) AppendLine(cache->lines, key, value);
     }
-    text += '\n';
-  };
-  for (const Cache* cache :
-       {&caches_.Crown, &caches_.TopScore, &caches_.StageTopDiamond, &caches_.StageUnlocked,
-        &caches_.StageProgress, &caches_.Skin, &caches_.Cup, &caches_.EndlessScore}) {
-    for (const auto& [key, value] : *cache) line(key, value);
+    length += cache->lines.size();
   }
-  line("CollectList", CollectList());
-  line("PK_Quit", PK_Quit());
-  line("PK_Win", PK_Win());
-  line("PK_Times", PK_Times());
-  line("PK_WinStreak", PK_WinStreak());
-  line("PK_Lose", PK_Lose());
+  std::string text;
+  text.reserve(length + 256);
+  for (const Cache* cache : families) text += cache->lines;
+  AppendLine(text, "CollectList", CollectList());
+  AppendLine(text, "PK_Quit", PK_Quit());
+  AppendLine(text, "PK_Win", PK_Win());
+  AppendLine(text, "PK_Times", PK_Times());
+  AppendLine(text, "PK_WinStreak", PK_WinStreak());
+  AppendLine(text, "PK_Lose", PK_Lose());
   return text;
 }
 

@@ -42,8 +42,13 @@ class PlayerData final : public Component {
   void GetUploadData();
 
  private:
-  /// The entries read or written in this run, by full key.
-  using Cache = OrderedMap<std::string, int>;
+  /// The entries of a family read or written in this run, by full key, and their cloud-save lines:
+  /// a new entry adds its line, and a changed value has them written again.
+  struct Cache {
+    OrderedMap<std::string, int> entries;
+    std::string lines;
+    bool changed = false;
+  };
 
 #define ORVANTA_FIELD(Type, Key, Default) Type Key;
   struct {

@@ -140,6 +140,10 @@ TEST_F(Drawing, AReadiedPageHasNothingLeftToAddToTheAtlasWhenShown) {
     return image;
   };
   Image& readied = picture("icon_lock");
+  auto& title = RectTransform::Of(page.AddChild("Title"));
+  title.SetSize({600, 100});
+  Text& label = title.Owner().Add<Text>();
+  label.SetFontSize(70);
   // Out with what other drawings left in the atlas.
   const int generation = Atlas::Instance().Generation();
   while (Atlas::Instance().Generation() == generation) Atlas::Instance().Add(Bitmap(500, 500));
@@ -157,6 +161,13 @@ TEST_F(Drawing, AReadiedPageHasNothingLeftToAddToTheAtlasWhenShown) {
   readied.Owner().Get<RectTransform>()->SetAnchoredPosition({0, 0});
   EXPECT_FALSE(added());
   picture("icon_heart").Owner().Get<RectTransform>()->SetAnchoredPosition({0, 0});
+  EXPECT_TRUE(added());
+
+  // A label readied for the texts that it is yet to show.
+  Loop::PrepareGlyphs(label, "Qbjkz 7");
+  label.SetText("jQ zk7b");
+  EXPECT_FALSE(added());
+  label.SetText("jQ zk7b8");
   EXPECT_TRUE(added());
 }
 

@@ -72,6 +72,11 @@ TEST_F(ProfileTest, KeysAreSpelledAsStoredAndOutliveAWipedStore) {
   EXPECT_FALSE(store->values.contains("Crown12")) << "a read stores nothing";
   // Every entry touched in this run goes into the cloud copy, in the order it was first touched.
   EXPECT_THAT(profile.GenerateUpload(), StartsWith("Crown-3\t2\nCrown12\t0\nCrown7\t3\n"));
+  // The next copy holds what changed since, and what was first touched since.
+  profile.SetCrown(12, 1);
+  profile.GetCrown(40);
+  EXPECT_THAT(profile.GenerateUpload(),
+              StartsWith("Crown-3\t2\nCrown12\t1\nCrown7\t3\nCrown40\t0\n"));
 
   store->DeleteAll();
   EXPECT_EQ(profile.LotteryCounr1Day(), 4);

@@ -94,6 +94,14 @@ void StageButtonUI::ShowSerialNumber(Text& label, const std::string& number) {
   label.Owner().Parent()->SetActive(!number.empty());
 }
 
+void StageButtonUI::PrepareGlyphs(std::string_view titles, std::string_view authors) const {
+  for (const Text* label : Owner().GetAllInChildren<Text>()) {
+    Loop::PrepareGlyphs(*label, label == nameText.Get()     ? titles
+                                : label == authorText.Get() ? authors
+                                                            : "0123456789");
+  }
+}
+
 void StageButtonUI::OnRecyle() {
   if (myStageElement) myStageElement->stageButtonUI = nullptr;
   myStageElement = nullptr;

@@ -47,6 +47,9 @@ class StageButtonUI : public Component, public FestivalMarks {
   void OnRecyle();
   /// The preview of this button's stage started or stopped.
   void ChangePlayStateUI(bool nowPlaying);
+  /// Puts in the atlas the glyphs of the rows that it is yet to show: the characters of `titles`
+  /// and `authors` in those labels, and digits in the others.
+  void PrepareGlyphs(std::string_view titles, std::string_view authors) const;
 
  protected:
   Stage& BoundStage() const { return *myStageElement->stage; }

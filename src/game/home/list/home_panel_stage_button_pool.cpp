@@ -1,5 +1,7 @@
 #include "game/home/list/home_panel_stage_button_pool.h"
 
+#include <set>
+
 #include "game/core/shortcuts.h"
 #include "game/data/stage_config.h"
 #include "game/home/buttons/stage_button_ui.h"
@@ -108,7 +110,21 @@ void HomePanelStageButtonPool::ShowFestivalLook(bool festival) {
   for (Object* object : {&CD->Owner(), CD_Air.Get(), Dotline.Get()}) object->SetActive(!festival);
 }
 
-void HomePanelStageButtonPool::ReadyForShow() { Loop::Prepare(Owner()); }
+void HomePanelStageButtonPool::ReadyForShow() {
+  Loop::Prepare(Owner());
+  if (!stageConfig) return;
+  // The rows that no button shows yet have titles, authors and numbers of their own.
+  std::set<char32_t> titles, authors;
+  for (const auto& stage : stageConfig->stageList) {
+    for (const char32_t c : DecodeUtf8(stage->stageName)) titles.insert(c);
+    for (const char32_t c : DecodeUtf8(stage->author)) authors.insert(c);
+  }
+  const std::string titleCharacters = EncodeUtf8(std::u32string(titles.begin(), titles.end()));
+  const std::string authorCharacters = EncodeUtf8(std::u32string(authors.begin(), authors.end()));
+  for (const StageButtonUI* button : Owner().GetAllInChildren<StageButtonUI>()) {
+    button->PrepareGlyphs(titleCharacters, authorCharacters);
+  }
+}
 
 void HomePanelStageButtonPool::ShowTips() { Game().ShowFestTippanel(); }
 
