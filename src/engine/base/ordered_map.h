@@ -1,7 +1,7 @@
 #pragma once
 
 #include <list>
-#include <map>
+#include <unordered_map>
 #include <utility>
 
 namespace engine {
@@ -53,7 +53,7 @@ class OrderedMap {
 
  private:
   std::list<Entry> entries_;
-  std::map<Key, typename std::list<Entry>::iterator> index_;
+  std::unordered_map<Key, typename std::list<Entry>::iterator> index_;
 };
 
 }  // namespace engine

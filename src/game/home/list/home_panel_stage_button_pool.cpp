@@ -1,6 +1,6 @@
 #include "game/home/list/home_panel_stage_button_pool.h"
 
-#include <set>
+#include <map>
 
 #include "game/core/shortcuts.h"
 #include "game/data/stage_config.h"
@@ -14,6 +14,22 @@ namespace {
 /// The song of a day that names none.
 constexpr int kDefaultHotStageID = 43;
 constexpr float kRoomBelowList = 480;
+
+/// A long table in a script of thousands of letters would fill the atlas with glyphs of rows that
+/// may never be seen: the commonest are readied, and the others drawn as they come.
+constexpr size_t kMostReadiedCharacters = 256;
+
+std::string MostUsed(const std::map<char32_t, int>& counts) {
+  std::vector<std::pair<char32_t, int>> characters(counts.begin(), counts.end());
+  if (characters.size() > kMostReadiedCharacters) {
+    std::ranges::nth_element(characters, characters.begin() + kMostReadiedCharacters,
+                             std::ranges::greater(), &std::pair<char32_t, int>::second);
+    characters.resize(kMostReadiedCharacters);
+  }
+  std::u32string text;
+  for (const auto& [character, count] : characters) text += character;
+  return EncodeUtf8(text);
+}
 
 /// Empty for a stage that cannot be the song of the day.
 std::string_view HotTemplateOf(const Stage& stage) {
@@ -114,13 +130,12 @@ void HomePanelStageButtonPool::ReadyForShow() {
   Loop::Prepare(Owner());
   if (!stageConfig) return;
   // The rows that no button shows yet have titles, authors and numbers of their own.
-  std::set<char32_t> titles, authors;
+  std::map<char32_t, int> titles, authors;
   for (const auto& stage : stageConfig->stageList) {
-    for (const char32_t c : DecodeUtf8(stage->stageName)) titles.insert(c);
-    for (const char32_t c : DecodeUtf8(stage->author)) authors.insert(c);
+    for (const char32_t c : DecodeUtf8(stage->stageName)) ++titles[c];
+    for (const char32_t c : DecodeUtf8(stage->author)) ++authors[c];
   }
-  const std::string titleCharacters = EncodeUtf8(std::u32string(titles.begin(), titles.end()));
-  const std::string authorCharacters = EncodeUtf8(std::u32string(authors.begin(), authors.end()));
+  const std::string titleCharacters = MostUsed(titles), authorCharacters = MostUsed(authors);
   for (const StageButtonUI* button : Owner().GetAllInChildren<StageButtonUI>()) {
     button->PrepareGlyphs(titleCharacters, authorCharacters);
   }
