@@ -55,13 +55,11 @@ void Atlas::StartAfresh() {
   framesMoving_ = 0;
   movingDrawn_ = true;
   side_ = scale_ > kDenseScale ? kDenseSide : kUsualSide;
-  texture_ = nullptr;
-  if (next_.valid() && next_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    texture_ = next_.get();
-    if (texture_->Pixels().width != side_) {
-      releasing_.Add(std::exchange(texture_->Edit(0, 0), Bitmap()).pixels);
-      texture_ = nullptr;
-    }
+  TakeReadied();
+  texture_ = std::exchange(readied_, nullptr);
+  if (texture_ && texture_->Pixels().width != side_) {
+    releasing_.Add(std::exchange(texture_->Edit(0, 0), Bitmap()).pixels);
+    texture_ = nullptr;
   }
   // The first is readied at once, while the game starts. One that is not ready in time takes in
   // its pages as pictures go into it, a few each frame.
@@ -77,8 +75,15 @@ void Atlas::StartAfresh() {
   white_.uv = {white_.uv.Centre(), white_.uv.Centre()};
 }
 
+void Atlas::TakeReadied() {
+  if (next_.valid() && next_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    readied_ = next_.get();
+  }
+}
+
 void Atlas::BeginFrame(float scale) {
   scale_ = scale;
+  TakeReadied();
   // It goes once a frame has drawn nothing from it, or at the latest after a while.
   if (moving_ && (!std::exchange(movingDrawn_, false) || ++framesMoving_ > kMovingFrames)) {
     retired_.push_back(std::exchange(moving_, {}));
@@ -113,7 +118,7 @@ std::optional<TextureRegion> Atlas::Place(const Bitmap& bitmap) {
   CopyWithMargin(bitmap, texture_->Edit(at->y, at->y + size.y + 2), *at);
   const int rowsInUse = shelves_.back().top + shelves_.back().height;
   // Not while a full one is still kept: three at once would be more memory than the game needs.
-  if (!next_.valid() && !moving_ &&
+  if (!next_.valid() && !readied_ && !moving_ &&
       static_cast<float>(rowsInUse) > kReadyNextWhenFull * static_cast<float>(side_)) {
     next_ = std::async(std::launch::async, Readied, side_);
   }

@@ -38,6 +38,9 @@ class Atlas {
   void BeginFrame(float scale);
   /// That of the last frame; 0 before the first.
   float Scale() const { return scale_; }
+  /// The texture that the atlas starts afresh with, once it is readied: the graphics card makes
+  /// room for it ahead, so that starting afresh takes no more memory than the atlas holds already.
+  const std::shared_ptr<Texture>& Next() const { return readied_; }
 
  private:
   /// A row of pictures of about one height.
@@ -49,6 +52,8 @@ class Atlas {
 
   Atlas() { StartAfresh(); }
   void StartAfresh();
+  /// Once the thread has readied the next texture.
+  void TakeReadied();
   std::optional<glm::ivec2> Reserve(glm::ivec2 size);
   /// Copies the picture with its margin into the current texture.
   std::optional<TextureRegion> Place(const Bitmap& bitmap);
@@ -56,6 +61,7 @@ class Atlas {
   std::shared_ptr<Texture> texture_;
   /// The texture to start afresh with, readied on a thread of its own.
   std::future<std::shared_ptr<Texture>> next_;
+  std::shared_ptr<Texture> readied_;
   /// The full texture that the pictures still drawn move out of.
   std::shared_ptr<Texture> moving_;
   int framesMoving_ = 0;

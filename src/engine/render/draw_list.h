@@ -33,6 +33,7 @@ struct DrawList {
     indices.clear();
     batches.clear();
     clips.clear();
+    readied.clear();
   }
 
   Color background;
@@ -41,6 +42,8 @@ struct DrawList {
   std::vector<Batch> batches;
   /// The painter's stack of clips.
   std::vector<Rect> clips;
+  /// Textures that nothing draws from yet, to be given their room on the card.
+  std::vector<std::shared_ptr<Texture>> readied;
 };
 
 }  // namespace engine

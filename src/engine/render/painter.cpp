@@ -8,7 +8,9 @@
 namespace engine {
 
 Painter::Painter(DrawList& list, float scale) : list_(list), scale_(scale) {
-  Atlas::Instance().BeginFrame(scale);
+  Atlas& atlas = Atlas::Instance();
+  atlas.BeginFrame(scale);
+  if (atlas.Next()) list_.readied.push_back(atlas.Next());
   list_.clips.push_back({{0, 0}, kScreenSize * scale});
   SetView({});
 }

@@ -87,6 +87,10 @@ GlRenderer::GlRenderer() {
 
 void GlRenderer::Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size) {
   ForgetFreedTextures();
+  // Room only: nothing is drawn from them before their rows are written, and sent as they are.
+  for (const auto& texture : list.readied) {
+    if (!BindKnown(texture)) BindNew(texture);
+  }
   glDisable(GL_SCISSOR_TEST);
   const bool letterboxed = corner != glm::ivec2(0);
   Clear(letterboxed ? kBlack : list.background);
@@ -114,22 +118,30 @@ void GlRenderer::Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size
   }
 }
 
+bool GlRenderer::BindKnown(const std::shared_ptr<Texture>& texture) {
+  const auto known = std::ranges::find(uploaded_, texture,
+                                       [](const Uploaded& each) { return each.texture.lock(); });
+  if (known == uploaded_.end()) return false;
+  glBindTexture(GL_TEXTURE_2D, known->name);
+  return true;
+}
+
+void GlRenderer::BindNew(const std::shared_ptr<Texture>& texture) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  uploaded_.push_back({texture, name});
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture->Pixels().width, texture->Pixels().height);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 void GlRenderer::Bind(const std::shared_ptr<Texture>& texture) {
   const Bitmap& bitmap = texture->Pixels();
   auto [top, bottom] = texture->TakeChangedRows();
-  const auto known = std::ranges::find(uploaded_, texture,
-                                       [](const Uploaded& each) { return each.texture.lock(); });
-  if (known != uploaded_.end()) {
-    glBindTexture(GL_TEXTURE_2D, known->name);
-  } else {
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    uploaded_.push_back({texture, name});
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, bitmap.width, bitmap.height);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (!BindKnown(texture)) {
+    BindNew(texture);
     top = 0;
     bottom = bitmap.height;
   }

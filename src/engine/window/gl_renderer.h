@@ -27,6 +27,10 @@ class GlRenderer {
   };
 
   void Bind(const std::shared_ptr<Texture>& texture);
+  /// False when the card has no room for it yet.
+  bool BindKnown(const std::shared_ptr<Texture>& texture);
+  /// Makes room for it on the card; its pixels are sent as they are written.
+  void BindNew(const std::shared_ptr<Texture>& texture);
   void ForgetFreedTextures();
 
   int sizeUniform_ = 0;

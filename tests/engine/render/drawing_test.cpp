@@ -101,6 +101,17 @@ TEST_F(Drawing, PicturesOutliveAFullAtlas) {
   for (int frame = 0; frame < 120; ++frame) Loop::Draw(list, 0.25f);
   EXPECT_EQ(full->Pixels().width, 0);
   EXPECT_TRUE(alike());
+
+  // Once the card has made room for the next texture ahead, its pictures are sent as they come.
+  while (!Atlas::Instance().Next()) {
+    Atlas::Instance().Add(Bitmap(500, 500));
+    EXPECT_TRUE(alike());
+  }
+  const std::shared_ptr<Texture> readied = Atlas::Instance().Next();
+  while (Atlas::Instance().White().texture != readied) Atlas::Instance().Add(Bitmap(500, 500));
+  for (int frame = 0; frame < 3; ++frame) Loop::Draw(list, 0.25f);
+  for (const auto& batch : list.batches) EXPECT_EQ(batch.texture, readied);
+  EXPECT_TRUE(alike());
 }
 
 TEST_F(Drawing, APictureDecodedAtOnceLooksTheSameAtEverySizeAndAfterAFullAtlas) {
