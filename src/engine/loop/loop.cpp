@@ -130,7 +130,7 @@ void Loop::Prepare(const Object& root) {
   const float scale = Atlas::Instance().Scale();
   if (scale <= 0) return;
   DrawList scratch;
-  Painter painter(scratch, scale);
+  Painter painter = Painter::OutOfSight(scratch, scale);
   painter.SetView(Affine::From({0, 0}, 0, Vec2(kPixelsPerUnit)));
   Guarded([&] { UiSystem::DrawOutOfSight(painter, root); });
 }
@@ -139,9 +139,8 @@ void Loop::PrepareGlyphs(const Text& label, std::string_view characters) {
   const float scale = Atlas::Instance().Scale();
   if (scale <= 0 || characters.empty()) return;
   DrawList scratch;
-  Painter painter(scratch, scale);
+  Painter painter = Painter::OutOfSight(scratch, scale);
   painter.SetView(Affine::From({0, 0}, 0, Vec2(kPixelsPerUnit)));
-  painter.DrawOutOfSight();
   painter.SetTransform(label.Owner().ToWorld());
   TextLayout(characters, label.Style()).Draw(painter, {0, 0}, kWhite);
 }

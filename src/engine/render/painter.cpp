@@ -7,13 +7,20 @@
 
 namespace engine {
 
-Painter::Painter(DrawList& list, float scale) : list_(list), scale_(scale) {
+Painter::Painter(DrawList& list, float scale) : Painter(list, scale, BetweenFrames()) {
+  outOfSight_ = false;
   Atlas& atlas = Atlas::Instance();
   atlas.BeginFrame(scale);
   if (atlas.Next()) list_.readied.push_back(atlas.Next());
+}
+
+Painter::Painter(DrawList& list, float scale, BetweenFrames)
+    : list_(list), scale_(scale), outOfSight_(true) {
   list_.clips.push_back({{0, 0}, kScreenSize * scale});
   SetView({});
 }
+
+Painter Painter::OutOfSight(DrawList& list, float scale) { return {list, scale, BetweenFrames()}; }
 
 void Painter::SetView(const Affine& view) {
   view_ = Affine::From(kScreenSize * scale_ / 2.f, 0, Vec2(scale_)) * view;

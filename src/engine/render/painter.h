@@ -45,8 +45,11 @@ struct StrokePoint {
 /// at any size, and share one texture with sprites and text: only a clip or a video ends a batch.
 class Painter {
  public:
-  /// `scale` is window pixels to a screen pixel.
+  /// `scale` is window pixels to a screen pixel. It begins a frame of the atlas.
   Painter(DrawList& list, float scale);
+  /// For putting pictures and glyphs in the atlas between frames: it draws what lies out of sight
+  /// too, and begins no frame.
+  static Painter OutOfSight(DrawList& list, float scale);
 
   /// From world units to screen pixels, counted from the centre.
   void SetView(const Affine& view);
@@ -104,6 +107,9 @@ class Painter {
   void DrawRegion(const TextureRegion& region, const Rect& rect, Color tint);
 
  private:
+  struct BetweenFrames {};
+  Painter(DrawList& list, float scale, BetweenFrames);
+
   /// One outline of a rounded shape: how far outside its edge, and how opaque.
   struct Ring {
     float offset;

@@ -93,6 +93,9 @@ TEST_F(Drawing, PicturesOutliveAFullAtlas) {
   while (Atlas::Instance().Generation() == generation) Atlas::Instance().Add(Bitmap(500, 500));
   EXPECT_NE(Seen({0, 0}), 0);
   EXPECT_TRUE(alike());
+  // Readying pages between frames, however often, lets the full texture be.
+  for (int i = 0; i < 3; ++i) Loop::Prepare(Object::Create("Page"));
+  EXPECT_NE(full->Pixels().width, 0);
 
   // What is still drawn moves into the new texture, so the full one can go.
   DrawList list;
