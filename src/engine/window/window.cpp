@@ -1,6 +1,7 @@
 #include "engine/window/window.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <atomic>
 #include <thread>
@@ -144,6 +145,10 @@ Result<int> OpenAndRun(const WindowOptions& options) {
 }  // namespace
 
 Result<int> RunInWindow(const WindowOptions& options) {
+  // The graphics driver keeps textures in memory from malloc. Left to itself, glibc moves blocks of
+  // that size into its heap once the first is freed, where the holes that they leave are not given
+  // back, and a long game grows.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   auto status = OpenAndRun(options);
