@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays every stage of the game to its end, twice over, in one run of the real program: a window
 # under Xvfb, software GL, real clicks and keys. Prints the program's peak (VmHWM) and resident
-# (VmRSS) memory after each stage and after each round.
+# (VmRSS) memory after each stage, and after each round once it is back home.
 #
 # usage: bench/memory-round.sh [BUILD_FOLDER] [ROUNDS] [STAGES]   (needs Xvfb, xdotool and python3)
 #
@@ -125,13 +125,14 @@ for ((round = 1; round <= rounds; ++round)); do
     say "round $round, stage $stage ($sid): $(memory)"
     sleep 4
   done
-  say "after round $round: $(memory)"
-  # Home, since the last stage has no Next, and the first stage again. A Back may only end the
+  # A round ends where it began, at home: the last stage has no Next. A Back may only end the
   # result's animations, or bring up the offer to double the reward; at home one Back only says how
   # to quit.
+  until_sent Show_201 eval 'xdotool key Escape; sleep 1'
+  sleep 10
+  say "after round $round, at home: $(memory)"
+  # The first stage again.
   if ((round < rounds)); then
-    until_sent Show_201 eval 'xdotool key Escape; sleep 1'
-    sleep 3
     until_sent NewPlay first_stage
     sleep 3
   fi
