@@ -36,7 +36,7 @@ env -i HOME="$work" DISPLAY="$DISPLAY" SDL_AUDIODRIVER=none LIBGL_ALWAYS_SOFTWAR
 game=$!
 events=$work/data/Events/analytics.jsonl
 
-say() { printf '%s %s\n' "$(date -u +%T)" "$*"; }
+say() { printf '%s %s\n' "$(date -u +%T)" "$*" | tee -a "$work/memory.log"; }
 memory() { grep -E '^Vm(HWM|RSS)' "/proc/$game/status" | tr -s ' \t' ' ' | tr '\n' ' '; }
 count() {
   local n
@@ -137,4 +137,13 @@ for ((round = 1; round <= rounds; ++round)); do
     sleep 3
   fi
 done
+# The kernel brings its peak up to date only now and then, so a reading of the resident memory may
+# lie above the peak read before it: the peak is the highest of all the readings so far.
+awk '$2 == "started" || $2 == "round" || $2 == "after" {
+  round = $2 == "started" ? 1 : $2 == "round" ? $3 + 0 : $4 + 0
+  for (i = 1; i < NF; ++i) if ($i ~ /^Vm(HWM|RSS):$/ && $(i + 1) > peak) peak = $(i + 1)
+  at[round] = peak
+  last = round
+}
+END { for (r = 1; r <= last; ++r) printf "peak by the end of round %d: %d kB\n", r, at[r] }' "$work/memory.log"
 grep -ci 'error' "$work/game.log" | xargs printf 'error lines in the log: %s\n'
