@@ -429,6 +429,36 @@ TEST(Ads, TheRemovalOfferNamesThePanelItWasTakenFromAndThenLocksItsButtons) {
   EXPECT_EQ(locked, 2);
 }
 
+TEST(Ads, TheRemovalPopUpPutsItsBoxBackInTheMiddleWhenItsOfferIsTaken) {
+  Player player({.fps = 10});
+  Start(player);
+  Panels().removeAdpopupPanel->SetActive(true);
+  player.Wait(0.5);
+  const auto take = Player::FindControl("pfb_RemoveAdPopupPanel/Panel/Get");
+  ASSERT_TRUE(take);
+  Object& box = *take->object->Parent();
+  // Moved aside, as a layout or an animation might leave it.
+  const Vec3 aside(0, -300, 0);
+  box.SetLocalPosition(aside);
+  player.Wait(0.5);
+  ASSERT_EQ(box.LocalPosition(), aside);
+
+  player.TakeEvents();
+  ASSERT_TRUE(player.Press("pfb_RemoveAdPopupPanel/Panel/Get"));
+  player.Wait(0.5);
+  ASSERT_TRUE(player.Press("Take offer"));
+  player.Wait(0.5);
+  EXPECT_TRUE(Game().RemovePopAds());
+  EXPECT_EQ(box.LocalPosition(), Vec3(0));
+  const std::vector<SentEvent> sent = player.TakeEvents();
+  const auto report = std::ranges::find(sent, "RemoveAds", &SentEvent::name);
+  ASSERT_NE(report, sent.end());
+  EXPECT_EQ(*report->params.Find("p"), "207_2");
+  (void)player.Press("OK");
+  player.Wait(0.5);
+  EXPECT_FALSE(Player::Shown("pfb_RemoveAdPopupPanel"));
+}
+
 /// Links to the configuration and the videos carry a secret, as does the ad service's key.
 constexpr const char* kSecret = "s3cret";
 constexpr const char* kConfigUrl = "https://example.org/config?token=s3cret";

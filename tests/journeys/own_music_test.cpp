@@ -7,6 +7,7 @@
 #include "game/data/ktr_resource_manager.h"
 #include "game/localization/simple_localization.h"
 #include "game/modes/diy/local_music_manager.h"
+#include "game/modes/diy/song_import.h"
 #include "journeys/home_page.h"
 #include "support/mp3_file.h"
 #include "support/shortcuts.h"
@@ -232,6 +233,55 @@ TEST_F(OwnMusic, TheListFollowsTheFolderAndKeepsItsMark) {
   remove_all(music / "a"), remove_all(music / "b");
   ASSERT_TRUE(player->Press("Generate"));
   EXPECT_TRUE(Toasted("bad_mp3"));
+}
+
+TEST_F(OwnMusic, EachAnswerOfTheSongExportHasItsOutcome) {
+  const Path song = AddSong("exported");
+  Start();
+  // The host answers by calling the receiver by its object's name.
+  const auto answer = [](const std::string& text) {
+    const Object* receiver = Object::FindActive("SongImportBehaviour");
+    ASSERT_TRUE(receiver && receiver->Get<SongImport>());
+    receiver->Get<SongImport>()->onSongExportFinish(text);
+  };
+  const auto menuShown = [] { return Panels().stageMenuPanel->Owner().ActiveSelf(); };
+
+  struct Refusal {
+    std::string answer;
+    const char* toast;
+    float seconds;
+    bool menuBack;
+  };
+  const Refusal kRefusals[] = {{"", nullptr, 0, true},
+                               {"protected", "copyright", 5, true},
+                               {"not_mp3", "bad_mp3", 3, true},
+                               {music / "gone.mp3", "bad_mp3", 3, false}};
+  for (const Refusal& refusal : kRefusals) {
+    SCOPED_TRACE(refusal.answer);
+    Game().CLosePanelShowClipPanel();
+    answer(refusal.answer);
+    player->Wait(0.1);
+    EXPECT_EQ(menuShown(), refusal.menuBack);
+    if (refusal.toast) {
+      const std::string words = SimpleLocalization::GetText(refusal.toast);
+      player->Wait(refusal.seconds - 0.5f);
+      EXPECT_TRUE(player->ShowsText(words));
+      player->Wait(1);
+      EXPECT_FALSE(player->ShowsText(words));
+    }
+    EXPECT_FALSE(Game().Importing());
+  }
+
+  // A song is known by its name, and imported from where the player's music keeps it.
+  Game().OpenPanelCloseClipPanel();
+  answer(folder / "elsewhere" / "exported.mp3");
+  EXPECT_EQ(Game().CurrentDIYClipName, "exported");
+  EXPECT_TRUE(Game().Importing());
+  EXPECT_FALSE(menuShown());
+  ASSERT_TRUE(player->Until("pfb_DIYChooseMapPanel", 20));
+  const auto stage = Game().GetDIYStageidByName("exported");
+  ASSERT_TRUE(stage);
+  EXPECT_EQ(Game().GetStageByID(*stage)->path, song);
 }
 
 }  // namespace

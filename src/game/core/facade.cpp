@@ -68,6 +68,11 @@ void Facade::OnFocus(bool focused) {
   if (instance_ == this) OnApplicationFocus(focused);
 }
 
+void Facade::OnQuit() {
+  // Once the managers that a grant refreshes are made; until then a prize waits for the next start.
+  if (instance_ == this && energyReply) PayUnreceivedPrize();
+}
+
 void Facade::FadeMenuSong() {
   AudioSource& source = tryListenSource->IsPlaying() ? *tryListenSource : *backgroundAudioSource;
   if (!source.IsPlaying()) return;

@@ -116,6 +116,7 @@ class Facade final : public Component,
   void Update() override;
   void LateUpdate() override;
   void OnFocus(bool focused) override;
+  void OnQuit() override;
   void RegisterEvents();
   void FadeMenuSong();
 

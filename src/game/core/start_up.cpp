@@ -186,6 +186,7 @@ Task StartUp::TaskSetup() {
   ChooseUnlockVariant(profile, *facade.stageConfig);
   facade.uiManager->InitStageMenuHomePanel(profile, *facade.stageConfig);
   facade.InitGifts();
+  facade.PayUnreceivedPrize();
   facade.RestoreMenuColors();
   MakeComboEffects(facade);
   profile.SetCount4Ins(0);

@@ -113,6 +113,7 @@ inline constexpr const char* kDefaultPopButtons =
   KEY(int, LotteryCounr1Day, 0) \
   KEY(std::string, LotteryTime, "") \
   KEY(int, LottertRed, 1) \
+  KEY(std::string, LotteryPrizeOwed, "") \
   KEY(int, MainToppop, 0) \
   KEY(int, StoreTabRed, 1) \
   KEY(int, CrownRankRedDot, 0) \

@@ -2,6 +2,7 @@
 
 #include "game/data/cloud_save/game_data_update_panel.h"
 #include "game/data/cloud_save/ktr_game_center.h"
+#include "game/modes/diy/song_import.h"
 #include "game/services/android_callback.h"
 #include "game/services/cloud_services_setup.h"
 #include "game/services/exception_handler.h"
@@ -27,6 +28,7 @@ void CreateServiceObjects() {
   CreateKept<KTRGameCenter, GameDataUpdatePanel>("KTRGameCenter");
   CreateKept<AndroidCallback>("AndroidCallback");
   CreateKept<StorageWatch>("StorageWatch");
+  SongImport::Initialize();
 }
 
 }  // namespace game

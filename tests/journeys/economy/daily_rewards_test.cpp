@@ -1,8 +1,11 @@
+#include <unistd.h>
+
 #include "game/economy/items/energy_reply.h"
 #include "game/economy/sign_in/sign_in_manager.h"
 #include "game/economy/wheel/lottery_panel.h"
 #include "game/economy/wheel/lottery_ui.h"
 #include "journeys/economy/shopper.h"
+#include "platform/store/sqlite_store.h"
 
 namespace game {
 namespace {
@@ -316,6 +319,66 @@ TEST(Wheel, OutlivesTablesThatDoNotFit) {
   Game().GMTOLottery(-1);
   Game().OpenLotteryAndRotate();
   ClaimPrize(player);
+}
+
+/// Ends a run as a crash does: with no quit, and with what the store has committed.
+[[noreturn]] void EndWithoutQuitting() {
+  std::fflush(nullptr);
+  _exit(testing::Test::HasFailure() ? 1 : 0);
+}
+
+/// The diamonds that a run left in the store.
+int StoredDiamonds(const TempFolder& folder) {
+  const auto store = platform::SqliteStore::Open(PlayerOptions::In(folder).settings.data);
+  EXPECT_TRUE(store) << store.Reason();
+  return store ? (*store)->GetInt("Diamond") : -1;
+}
+
+TEST(Wheel, APrizeWonAsTheGameEndsIsPaidOnceAtItsSingleAmount) {
+  struct Ending {
+    const char* when;
+    std::function<void(Shopper&)> reach;
+    bool quits = true;
+  };
+  const Ending kEndings[] = {
+      {"as the wheel turns", [](Shopper& player) { player.Wait(1); }},
+      {"as it stops", [](Shopper& player) { EXPECT_TRUE(player.Until("Bingo")); }},
+      {"with the prize on show", [](Shopper& player) { EXPECT_TRUE(player.Until(kPrize)); }},
+      {"during the ad that would triple it",
+       [](Shopper& player) {
+         EXPECT_TRUE(player.Until(kPrize));
+         player.Wait(0.3);
+         EXPECT_TRUE(player.Press("Triple"));
+         EXPECT_TRUE(player.Until("Clip", 5));
+       }},
+      {"after it was received", ClaimPrize},
+      {"unexpectedly as the wheel turns", [](Shopper& player) { player.Wait(1); }, false},
+  };
+  for (const Ending& ending : kEndings) {
+    SCOPED_TRACE(ending.when);
+    const TempFolder folder;
+    RunOnDay(folder, 0, [&](Shopper& player) {
+      EXPECT_TRUE(player.ClosePopUps());
+      // Every slot holds 50 diamonds, a prize that an ad can triple.
+      for (Lottery& prize : Game().lotteryConfig->lotterieslist) {
+        prize.type = "1";
+        prize.number = 50;
+      }
+      ASSERT_EQ(Profile().Diamond(), 0);
+      Game().Lottery();
+      ending.reach(player);
+      if (!ending.quits) EndWithoutQuitting();
+    });
+    // Paid as the game quits, or else at the next start.
+    EXPECT_EQ(StoredDiamonds(folder), ending.quits ? 50 : 0);
+    for (const double restart : {0.01, 0.02}) {
+      RunOnDay(folder, restart, [](Shopper&) {
+        EXPECT_EQ(Profile().Diamond(), 50);
+        EXPECT_EQ(Profile().LotteryCounr1Day(), 1);
+        EXPECT_FALSE(Player::Shown(kPrize));
+      });
+    }
+  }
 }
 
 TEST(RatePrompt, IsArmedOnlyOnALaterDayAndThreeTimesAtMost) {

@@ -183,7 +183,11 @@ void BuildRemoveAdsPopup(Object& root) {
   const auto take =
       BuildOfferPopup(root, offer::kRemoveAds, "no_ads_hint", PushEventType::Click_207_2RemoveAd);
   take.Add<PushClickRemoveAdsPanel>().panel = "207_2";
-  take.Add<RemoveAdsButton>();
+  // Once the offer is taken the pop-up stays up beneath the received panel: its box in the middle.
+  auto& helper = root.Add<RemovePopupADOffHelper>();
+  helper.resetPosition = take.GetObject().Parent();
+  take.Add<RemoveAdsButton>().onRemovePopAdSuccess.Add(
+      helper, [&helper] { helper.ResetPositionOnBuySuccess(); });
 }
 
 const RegisteredTemplate kShop("pfb_BuyPlayerItemPanel", BuildItemShop);

@@ -2,6 +2,7 @@
 
 #include "game/economy/context.h"
 #include "game/economy/wheel/lottery_panel.h"
+#include "game/economy/wheel/unreceived_prize.h"
 #include "game/economy/widgets/widgets.h"
 
 namespace game {
@@ -28,21 +29,6 @@ const TripleOffer* TripleOfferFor(const Lottery& prize) {
     if (offer.kind == prize.Kind() && offer.number == prize.number) return &offer;
   }
   return nullptr;
-}
-
-void Grant(const Lottery& prize, int multiple) {
-  Facade& game = Game();
-  // Far more than a table should ask for, and little enough not to overflow a balance or a date.
-  const int number = std::clamp(prize.number, 0, 1'000'000);
-  const int64_t ticks = TimeSpan::FromHours(number).ticks;
-  switch (prize.Kind()) {
-    case Lottery::kHearts: return game.EnergyUP(multiple * number);
-    case Lottery::kDiamonds: return game.DiamondUP(multiple * number);
-    case Lottery::kRevives: return game.ReviveUP(multiple * number);
-    case Lottery::kUnlimitedHearts: game.UpdateExpirationTime4Heart(ticks); [[fallthrough]];
-    case Lottery::kUnlimitedRevives: return game.UpdateExpirationTime4Revive(ticks);
-    case Lottery::kUnknown: return;
-  }
 }
 
 }  // namespace
@@ -73,7 +59,7 @@ void GetGiftPanel::Show(const Lottery& prize) {
 
 void GetGiftPanel::ReceiveReward(int Multiple) {
   if (!std::exchange(owed_, false)) return;
-  Grant(newLottery, Multiple);
+  UnreceivedPrize::Pay(newLottery, Multiple);
   if (const TripleOffer* offer = TripleOfferFor(newLottery)) Report(offer->received);
   Close();
 }

@@ -3,6 +3,7 @@
 #include "game/economy/calendar.h"
 #include "game/economy/context.h"
 #include "game/economy/wheel/lottery_ui.h"
+#include "game/economy/wheel/unreceived_prize.h"
 #include "game/economy/widgets/widgets.h"
 
 namespace game {
@@ -115,6 +116,8 @@ void LotteryPanel::RotateLottery(int newnumber, int values) {
 }
 
 void LotteryPanel::StartTurn(int group) {
+  // Owed with the same frame's writes that count the spin.
+  UnreceivedPrize::Owe(getlottery);
   busy_ = true;
   isrotate = false;
   Owner().SetActive(true);

@@ -9,6 +9,7 @@
 #include "game/economy/wheel/get_gift_panel.h"
 #include "game/economy/wheel/lottery_config.h"
 #include "game/economy/wheel/lottery_panel.h"
+#include "game/economy/wheel/unreceived_prize.h"
 #include "game/economy/widgets/widgets.h"
 #include "game/home/scroll/top_tip_helper.h"
 
@@ -138,6 +139,8 @@ void LuckyWheel::ShowGiftPanel(const game::Lottery& prize) {
 }
 
 void LuckyWheel::LottertyTripleReward() { Panels().getGiftPanel->ReceiveReward(3); }
+
+void LuckyWheel::PayUnreceivedPrize() { UnreceivedPrize::PayOwed(); }
 
 void LuckyWheel::LotteryTimeReset() {
   PlayerData& profile = Profile();

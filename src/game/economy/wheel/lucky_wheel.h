@@ -53,6 +53,9 @@ class LuckyWheel {
   void CloseLotteryPanel();
   void ShowGiftPanel(const game::Lottery& prize);
   void LottertyTripleReward();
+  /// Pays a prize that was won and not received, at its single amount: as the game quits, or at
+  /// the next start when the game ended without quitting.
+  void PayUnreceivedPrize();
 
   /// Starts a new day for the wheel, the daily pop-ups and the festival, if one has begun.
   void LotteryTimeReset();

@@ -10,7 +10,10 @@ void SongImport::Initialize() {
   constexpr const char* kObjectName = "SongImportBehaviour";
   if (_Instance) return;
   Object* found = Object::FindActive(kObjectName);
-  _Instance = (found ? *found : Object::Create(kObjectName)).GetOrAdd<SongImport>();
+  Object& object = found ? *found : Object::Create(kObjectName);
+  // The export can end in any scene.
+  object.KeepAcrossScenes();
+  _Instance = object.GetOrAdd<SongImport>();
 }
 
 void SongImport::onSongExportFinish(const std::string& filePath) {

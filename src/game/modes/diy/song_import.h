@@ -10,6 +10,7 @@ class SongImport final : public Component {
   static inline Handle<SongImport> _Instance;
 
   static void Import() { Initialize(); }
+  /// Makes the object "SongImportBehaviour" that the host calls, once.
   static void Initialize();
   /// Takes a path, "protected", "not_mp3", or nothing when the player backed out.
   void onSongExportFinish(const std::string& filePath);
