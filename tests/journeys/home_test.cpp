@@ -3,6 +3,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/core/events/event_const.h"
 #include "game/core/events/event_handler.h"
+#include "game/data/cloud_save/save_merging.h"
 #include "game/home/list/stage_group_ui.h"
 #include "game/home/player_item_panel.h"
 #include "game/home/widgets/update_hint_panel.h"
@@ -82,6 +83,39 @@ TEST(Home, ListsKeepTheirPlacesAndFavouritesComeAndGo) {
 
   ASSERT_TRUE(player.Press("list_all"));
   EXPECT_EQ(player.List().GetAllPagePos(), place);
+}
+
+TEST(Home, TheItemBarHasThreeWideSlotsAndFourNarrowOnesFromTheFirstCup) {
+  HomePage player;
+  const PlayerItemPanel& bar = *player.Game().uiManager->playerItemPanel;
+  struct Cells {
+    float width, gap, plusX;
+  };
+  const Cells wide{270, 89.7f, 104}, narrow{200, 66.2f, 82};
+  const auto expectBar = [&](std::vector<std::string> slots, const Cells& cells) {
+    std::vector<std::string> shown;
+    std::optional<Rect> last;
+    for (const auto& slot : bar.itemList) {
+      if (!slot->ActiveInHierarchy()) continue;
+      shown.push_back(slot->Name());
+      const Rect rect = RectTransform::Of(*slot).ScreenRect();
+      EXPECT_NEAR(rect.Width(), cells.width, 0.01) << slot->Name();
+      if (last) EXPECT_NEAR(rect.min.x - last->max.x, cells.gap, 0.01) << slot->Name();
+      last = rect;
+    }
+    EXPECT_EQ(shown, slots);
+    for (const auto& plus : bar.addIconArray) EXPECT_EQ(plus->LocalPosition().x, cells.plusX);
+  };
+
+  expectBar({"Crown", "Energy", "Diamond"}, wide);
+  // A restored save brings the first cup while the bar is up.
+  EventHandler::ExecuteEvent(EventConst::OnSaveLoaded, SplitSaveText("Cup3\t1\n"));
+  expectBar({"Crown", "Cup", "Energy", "Diamond"}, narrow);
+  // The buy panels, as the stages, show the revives in place of the crowns and cups.
+  player.Game().ShowBuyEnergyPanel();
+  expectBar({"Energy", "Diamond", "Resurrection"}, wide);
+  player.Game().CloseBuyItemPanel();
+  expectBar({"Crown", "Cup", "Energy", "Diamond"}, narrow);
 }
 
 TEST(Home, ADragFromAButtonScrollsAndParkedButtonsAreDeaf) {

@@ -80,6 +80,42 @@ TEST(SettingsPage, ALinkWithoutAnAddressSaysSo) {
   }
 }
 
+TEST(SettingsPage, WithoutPopUpAdsTheRemovalRowGoesAndTheListIsShorterByIt) {
+  constexpr float kRowRoom = 180;
+  const std::pair<const char*, void (*)()> adFree[] = {
+      {"ads removed", [] { Facade::Instance().SetRemovePopAds(true); }},
+      {"VIP", [] { Facade::Instance().playerData->SetVIP(1); }},
+  };
+  for (const auto& [way, becomeAdFree] : adFree) {
+    SCOPED_TRACE(way);
+    support::RunApart([&] {
+      HomePage player;
+      ASSERT_TRUE(player.Press("SettingsTab"));
+      player.Wait(0.3);
+      const SettingManager& page = *player.Game().settingManager;
+      const Vec2 full = page.viewport->Size();
+      const std::string removal = SimpleLocalization::GetText("settings_remove_ads");
+      EXPECT_TRUE(player.ShowsText(removal));
+
+      becomeAdFree();
+      const auto expectShorter = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_FALSE(page.buttons[SettingManager::kRemoveAdsButton]->ActiveSelf());
+        EXPECT_FALSE(player.ShowsText(removal));
+        EXPECT_EQ(page.viewport->Size(), Vec2(full.x, full.y - kRowRoom));
+      };
+      player.Frame();
+      expectShorter("on the next frame");
+      player.Wait(1);
+      expectShorter("a second later");
+      ASSERT_TRUE(player.Press("HomeTab"));
+      ASSERT_TRUE(player.Press("SettingsTab"));
+      player.Wait(0.5);
+      expectShorter("at the next visit");
+    });
+  }
+}
+
 TEST(SettingsPage, TheStepPanelKeepsTheDelayInRangeAndClosesWithThePage) {
   HomePage player;
   Object& root = kit::Screen(Object::Create("Steps"));

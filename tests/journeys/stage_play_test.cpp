@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "game/ads/ads_manager.h"
 #include "game/core/queue/steps.h"
+#include "game/core/shortcuts.h"
+#include "game/core/ui_manager.h"
 #include "game/localization/simple_localization.h"
 #include "game/stage/items/collectibles.h"
+#include "game/stage_ui/revive_panel.h"
 #include "support/stage_run.h"
 
 namespace support {
@@ -142,6 +146,28 @@ TEST_F(StageRun, ADiamondReviveWithNoHeartIsPaidOnce) {
   EXPECT_EQ(Profile().Diamond(), 250);
   EXPECT_EQ(Profile().Energy(), 0);
   EXPECT_TRUE(ResumeStage(*player));
+}
+
+TEST_F(StageRun, TheReviveCountdownWaitsForAnInterstitialOverItsPanel) {
+  constexpr float kWaitSeconds = 6;
+  stages.WriteRemoteConfig(R"({"revive_show_ins": 1, "old_first_ins_interval": 0})");
+  Start();
+  ASSERT_TRUE(player->SetAds("ready"));
+  Play(ShortStage(), LoadType::Line);
+  TapUntil(9.2f);
+  ASSERT_TRUE(player->Until("pfb_StagePanelRevivePanel", 10));
+  ASSERT_TRUE(AdsManager::Instance().playing);
+  const RevivePanel& offer = *Panels().revivePanel;
+  player->Wait(3);
+  EXPECT_EQ(offer.timeCount, kWaitSeconds);
+
+  ASSERT_TRUE(player->Press("Interstitial/Close"));
+  const double closed = player->Machine().Now();
+  player->Wait(2);
+  EXPECT_NEAR(offer.timeCount, kWaitSeconds - 2, 0.05);
+  EXPECT_EQ(offer.timeCountText->GetText(), "3");
+  ExpectResult();
+  EXPECT_NEAR(player->Machine().Now() - closed, kWaitSeconds, 0.1);
 }
 
 TEST_F(StageRun, SpaceTapsButThePauseButtonDoesNot) {

@@ -11,6 +11,10 @@ void MadeUpStages::Write(int id, std::string_view text) const {
   EXPECT_TRUE(engine::WriteFile(cloud_ / fmt::format("Resources/stage/stage_{}", id), text));
 }
 
+void MadeUpStages::WriteRemoteConfig(std::string_view json) const {
+  EXPECT_TRUE(engine::WriteFile(cloud_ / "remote_config.json", json));
+}
+
 PlayerOptions MadeUpStages::Options() const {
   PlayerOptions options;
   options.settings.cloud = cloud_.Path();

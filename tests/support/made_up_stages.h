@@ -13,6 +13,8 @@ class MadeUpStages {
   MadeUpStages();
 
   void Write(int id, std::string_view text) const;
+  /// The remote configuration, a JSON object, that the next start reads.
+  void WriteRemoteConfig(std::string_view json) const;
   /// For a player on this cloud.
   PlayerOptions Options() const;
 

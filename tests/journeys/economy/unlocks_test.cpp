@@ -1,6 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "game/ads/ads_manager.h"
 #include "game/economy/festival/daily_task_panel.h"
 #include "game/economy/festival/festival_store.h"
+#include "game/home/widgets/unlock_stage_panel.h"
+#include "game/home/widgets/unlocked_stage_button.h"
 #include "game/stage_ui/result/pop_button_ad_stage.h"
 #include "journeys/economy/shopper.h"
 
@@ -8,6 +12,7 @@ namespace game {
 namespace {
 
 using namespace support;
+using testing::ElementsAre;
 using enum Stage::UnlockType;
 
 PlayerOptions InFestival() {
@@ -61,6 +66,50 @@ TEST(Unlocks, CrownsOpenTheNextStagesAndTheResultSellsAnother) {
   player.Wait(0.7);
   EXPECT_TRUE(offered.unlocked);
   EXPECT_EQ(before.Gain(), (Holdings{.diamonds = -offered.unlockDiamondNum, .hearts = -1}));
+}
+
+/// The stages on the cards of the unlock pop-up, which has room for three.
+std::vector<int> Announced() {
+  std::vector<int> ids;
+  if (!Panels().UnlockStagePanelIsDisplay()) return ids;
+  for (const auto& card : Panels().unlockStagePanel->stage) {
+    if (card->Owner().ActiveSelf()) ids.push_back(card->id);
+  }
+  return ids;
+}
+
+TEST(Unlocks, CrownsAnnounceTheStagesOfTheirLastFiveButNotTheLastAnnouncedStepAgain) {
+  Shopper player;
+  player.Arrive();
+  // In the menu the pop-up shows once the festival's has been seen.
+  Profile().SetMainToppop(1);
+  // Crown stages in the order of the list, and a Buy stage that names crowns too.
+  const std::pair<int, int> crownsNeeded[] = {{1, 9},  {2, 10}, {4, 11}, {5, 12},
+                                              {7, 13}, {8, 8},  {6, 12}};
+  for (const auto& [id, crowns] : crownsNeeded) Game().GetStageByID(id)->unlockCrownNum = crowns;
+  Game().UnlockStageBySaveDataLoad(1);
+  for (const auto& [id, crowns] : {std::pair{999, 3}, {3, 3}, {12, 3}, {28, 3}, {1, 1}}) {
+    EventHandler::ExecuteEvent(EventConst::UpdateProgressAndCrownAndCup, id, 100, crowns, 0);
+  }
+  ASSERT_EQ(Game().GetAllCrown(), 13);
+
+  // 9 again though it is open, 11, 12 and 13, whose card there is no room for; not the 10 of
+  // the last announcement, nor 8.
+  Game().lastunlockcrown = 10;
+  Game().TryUnlockStageWithCrown();
+  EXPECT_THAT(Announced(), ElementsAre(1, 4, 5));
+  for (const int id : {4, 5, 7}) EXPECT_EQ(Profile().GetStageUnlocked(id), 1) << id;
+  for (const int id : {2, 8, 6}) EXPECT_FALSE(Unlocked(id)) << id;
+  EXPECT_EQ(Game().lastunlockcrown, 9);
+
+  // Each announcement holds back only the first step that it named, and lets the one before in.
+  const std::pair<std::vector<int>, int> next[] = {{{2, 4, 5}, 10}, {{1, 4, 5}, 9}};
+  for (const auto& [cards, guard] : next) {
+    Game().HideStageUnlockPanel();
+    Game().TryUnlockStageWithCrown();
+    EXPECT_EQ(Announced(), cards);
+    EXPECT_EQ(Game().lastunlockcrown, guard);
+  }
 }
 
 TEST(Unlocks, TheShowcaseSkipsStagesThatTheTableLacks) {
