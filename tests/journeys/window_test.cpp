@@ -1,6 +1,7 @@
 // The real program, in a real window under Xvfb, with real clicks and keys.
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "engine/engine.h"
 #include "support/child_process.h"
@@ -95,13 +96,14 @@ class Window : public testing::Test {
   }
 
   /// At a point of the 1080×1920 screen, which the window shows as large as it can and centred.
-  void Click(int x, int y) const {
+  void Click(int x, int y, int times = 1) const {
     const float scale = std::min(window_.x / 1080.f, window_.y / 1920.f);
     const auto at = [scale](int room, int screen, int point) {
       return std::to_string(std::lround((room - screen * scale) / 2 + point * scale));
     };
     Xdotool({"search", "--name", "Orvanta", "mousemove", "--window", "%1", at(window_.x, 1080, x),
-             at(window_.y, 1920, y), "click", "1"});
+             at(window_.y, 1920, y), "click", "--repeat", std::to_string(times), "--delay", "100",
+             "1"});
   }
 
   void Resize(glm::ivec2 size) {
@@ -120,6 +122,22 @@ class Window : public testing::Test {
     };
   }
   Path Events() const { return home / ".local/share/orvanta/Events/analytics.jsonl"; }
+
+  /// A number in the profile of a game that has ended; 0 when it has none.
+  int StoredNumber(const std::string& key) const {
+    const Path profile = home / ".local/share/orvanta/profile.db";
+    sqlite3* store = nullptr;
+    int number = 0;
+    if (sqlite3_open_v2(profile.c_str(), &store, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      sqlite3_stmt* query = nullptr;
+      sqlite3_prepare_v2(store, "SELECT value FROM store WHERE key = ?", -1, &query, nullptr);
+      sqlite3_bind_text(query, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(query) == SQLITE_ROW) number = sqlite3_column_int(query, 0);
+      sqlite3_finalize(query);
+    }
+    sqlite3_close(store);
+    return number;
+  }
 
   support::TempFolder home;
   Path program = ProgramFolder() / "orvanta";
@@ -219,6 +237,28 @@ TEST_F(Window, F11AndAltEnterSwitchFullScreenWhereEscapeStaysTheBackKey) {
       << Geometry() << " and not " << windowed;
   EXPECT_EQ(game.Stop(), 0);
   EXPECT_THAT(game.Output(), Not(HasSubstr("error")));
+}
+
+TEST_F(Window, TheFullScreenKeysAreNeverTheGamesOwn) {
+  StartWindowManager();
+  ChildProcess game(Game());
+  ASSERT_TRUE(Repeat([] {}, Sent("Show_200"))) << game.Output();
+  Xdotool({"key", "Escape"});
+  ASSERT_TRUE(Repeat([] {}, Sent("Back_200")));
+  // The settings' tab, and ten quick taps on its title open the console.
+  ASSERT_TRUE(Repeat([&] { Click(972, 1830); }, Sent("Show_203")));
+  Click(540, 190, 10);
+  // Were either of the switches Enter, the console would take 500 diamonds and close.
+  Xdotool({"type", "zs@500"});
+  Xdotool({"key", "alt+Return"});
+  ASSERT_TRUE(Repeat([] {}, [&] { return FullScreen(); }));
+  Xdotool({"key", "alt+KP_Enter"});
+  ASSERT_TRUE(Repeat([] {}, [&] { return !FullScreen(); }));
+  Xdotool({"type", "0"});
+  Xdotool({"key", "Return"});
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(game.Stop(), 0);
+  EXPECT_EQ(StoredNumber("Diamond"), 5000);
 }
 
 TEST_F(Window, TheWindowOpensWhereItWasLeftUnlessThatNoLongerFitsTheScreen) {
