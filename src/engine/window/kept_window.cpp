@@ -71,19 +71,11 @@ void KeptWindow::Keep() {
 }
 
 void KeptWindow::SwitchFullScreen() {
-  if ((SDL_GetWindowFlags(window_) & kFullScreen) == 0) {
-    if (Windowed()) Remember();
-    SDL_SetWindowFullscreen(window_, kFullScreen);
-    return;
-  }
-  SDL_SetWindowFullscreen(window_, 0);
-  // Not every window manager gives the window back its size, least of all to one that opened full
-  // screen.
-  SDL_SetWindowSize(window_, place_.size.x, place_.size.y);
-  if (place_.corner) {
-    const glm::ivec2 inside = *place_.corner + FrameCorner(window_);
-    SDL_SetWindowPosition(window_, inside.x, inside.y);
-  }
+  const bool fullScreen = (SDL_GetWindowFlags(window_) & kFullScreen) != 0;
+  if (!fullScreen && Windowed()) Remember();
+  // The window manager gives the window back the place that it had, even to one that opened full
+  // screen: it was sized and placed before it was shown.
+  SDL_SetWindowFullscreen(window_, fullScreen ? 0 : kFullScreen);
 }
 
 bool KeptWindow::Windowed() const {
