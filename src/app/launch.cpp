@@ -4,6 +4,7 @@
 
 #include "app/desktop_services.h"
 #include "app/scenes.h"
+#include "app/xdg.h"
 #include "engine/assets/assets.h"
 #include "engine/base/strings.h"
 #include "engine/base/version.h"
@@ -53,7 +54,9 @@ int Launch(const Settings& settings, std::function<void()> start) {
   const auto services = DesktopServices::Start(settings);
   if (!services) return Refuse(services.Reason(), kCannotRun);
 
-  const auto status = engine::RunInWindow({"Orvanta", "logo_mark", std::move(start)});
+  const engine::Path keptPlace =
+      settings.contained ? engine::Path() : xdg::StateHome() / "orvanta/window";
+  const auto status = engine::RunInWindow({"Orvanta", "logo_mark", std::move(start), keptPlace});
   return status ? *status : Refuse(status.Reason(), kCannotRun);
 }
 

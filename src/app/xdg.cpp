@@ -39,6 +39,8 @@ std::vector<Path> ApplicationFolders() {
 
 Path ConfigHome() { return FromEnvironment("XDG_CONFIG_HOME", Home() / ".config"); }
 
+Path StateHome() { return FromEnvironment("XDG_STATE_HOME", Home() / ".local/state"); }
+
 Path MusicFolder() {
   Path folder = Home() / "Music";
   if (const Result<std::string> names = ReadFile(ConfigHome() / "user-dirs.dirs")) {

@@ -1,6 +1,7 @@
 // The real program, in a real window under Xvfb, with real clicks and keys.
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "engine/engine.h"
 #include "support/child_process.h"
@@ -46,22 +47,63 @@ class Window : public testing::Test {
     return command;
   }
 
-  /// Its output.
+  /// The output of an X client, here xdotool, xprop or xwininfo.
+  std::string Ask(Words words) const {
+    words.insert(words.begin(), {"env", Display()});
+    ChildProcess client(words);
+    EXPECT_EQ(client.Wait(), 0) << client.Output();
+    return client.Output();
+  }
   std::string Xdotool(Words words) const {
-    words.insert(words.begin(), {"env", Display(), "xdotool"});
-    ChildProcess xdotool(words);
-    EXPECT_EQ(xdotool.Wait(), 0);
-    return xdotool.Output();
+    words.insert(words.begin(), "xdotool");
+    return Ask(words);
+  }
+
+  /// Frames windows, and lets them fill the screen.
+  void StartWindowManager() {
+    manager_.emplace(Words{"env", "-i", "HOME=" + home.Path().string(), Display(), "openbox"});
+    const auto managed = [this] {
+      return Ask({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") !=
+             std::string::npos;
+    };
+    ASSERT_TRUE(Repeat([] {}, managed)) << manager_->Output();
+  }
+
+  /// Where the game's window lies on the screen, without the window manager's frame.
+  struct Area {
+    glm::ivec2 corner, size;
+    bool operator==(const Area&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Area& area) {
+      return out << area.size.x << "x" << area.size.y << " at " << area.corner.x << ","
+                 << area.corner.y;
+    }
+  };
+  std::string WindowId() const {
+    return Split(Xdotool({"search", "--name", "Orvanta"}), "\n").front();
+  }
+  Area Geometry() const {
+    const std::string info = Ask({"xwininfo", "-id", WindowId()});
+    const auto read = [&info](const std::string& name) {
+      const auto at = info.find(name + ":");
+      return at == std::string::npos ? -1 : std::stoi(info.substr(at + name.size() + 1));
+    };
+    return {{read("Absolute upper-left X"), read("Absolute upper-left Y")},
+            {read("Width"), read("Height")}};
+  }
+  bool FullScreen() const {
+    return Ask({"xprop", "-id", WindowId(), "_NET_WM_STATE"}).find("_NET_WM_STATE_FULLSCREEN") !=
+           std::string::npos;
   }
 
   /// At a point of the 1080×1920 screen, which the window shows as large as it can and centred.
-  void Click(int x, int y) const {
+  void Click(int x, int y, int times = 1) const {
     const float scale = std::min(window_.x / 1080.f, window_.y / 1920.f);
     const auto at = [scale](int room, int screen, int point) {
       return std::to_string(std::lround((room - screen * scale) / 2 + point * scale));
     };
     Xdotool({"search", "--name", "Orvanta", "mousemove", "--window", "%1", at(window_.x, 1080, x),
-             at(window_.y, 1920, y), "click", "1"});
+             at(window_.y, 1920, y), "click", "--repeat", std::to_string(times), "--delay", "100",
+             "1"});
   }
 
   void Resize(glm::ivec2 size) {
@@ -69,6 +111,8 @@ class Window : public testing::Test {
              std::to_string(size.y)});
     window_ = size;
   }
+  /// Tells `Click` of a size that the game chose.
+  void Sized(glm::ivec2 size) { window_ = size; }
 
   /// The game's own record of events tells how far it has come.
   std::function<bool()> Sent(const std::string& event) const {
@@ -79,6 +123,22 @@ class Window : public testing::Test {
   }
   Path Events() const { return home / ".local/share/orvanta/Events/analytics.jsonl"; }
 
+  /// A number in the profile of a game that has ended; 0 when it has none.
+  int StoredNumber(const std::string& key) const {
+    const Path profile = home / ".local/share/orvanta/profile.db";
+    sqlite3* store = nullptr;
+    int number = 0;
+    if (sqlite3_open_v2(profile.c_str(), &store, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      sqlite3_stmt* query = nullptr;
+      sqlite3_prepare_v2(store, "SELECT value FROM store WHERE key = ?", -1, &query, nullptr);
+      sqlite3_bind_text(query, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(query) == SQLITE_ROW) number = sqlite3_column_int(query, 0);
+      sqlite3_finalize(query);
+    }
+    sqlite3_close(store);
+    return number;
+  }
+
   support::TempFolder home;
   Path program = ProgramFolder() / "orvanta";
 
@@ -86,6 +146,7 @@ class Window : public testing::Test {
   glm::ivec2 window_{540, 960};
   ChildProcess server_{
       {"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}};
+  std::optional<ChildProcess> manager_;
 };
 
 TEST_F(Window, AFirstStartLeadsThroughAStageAndHomeAndTheNextStraightHome) {
@@ -154,6 +215,98 @@ TEST_F(Window, WhatCannotRunSaysWhyInOneLine) {
   copy_file(program, home / "orvanta");
   program = home / "orvanta";
   expectEnd(Game(), 1, "data is missing");
+}
+
+TEST_F(Window, F11AndAltEnterSwitchFullScreenWhereEscapeStaysTheBackKey) {
+  StartWindowManager();
+  ChildProcess game(Game());
+  ASSERT_TRUE(Repeat([] {}, Sent("Show_200"))) << game.Output();
+  const Area windowed = Geometry();
+  const Area screen{{0, 0}, {1920, 1080}};
+  Xdotool({"key", "F11"});
+  ASSERT_TRUE(Repeat([] {}, [&] { return FullScreen() && Geometry() == screen; })) << Geometry();
+  // The guide's "Later".
+  Xdotool({"key", "Escape"});
+  ASSERT_TRUE(Repeat([] {}, Sent("Back_200")));
+  EXPECT_TRUE(FullScreen());
+  // The store's tab, letterboxed across the screen.
+  Sized(screen.size);
+  ASSERT_TRUE(Repeat([&] { Click(540, 1830); }, Sent("Show_202")));
+  Xdotool({"key", "alt+Return"});
+  EXPECT_TRUE(Repeat([] {}, [&] { return !FullScreen() && Geometry() == windowed; }))
+      << Geometry() << " and not " << windowed;
+  EXPECT_EQ(game.Stop(), 0);
+  EXPECT_THAT(game.Output(), Not(HasSubstr("error")));
+}
+
+TEST_F(Window, TheFullScreenKeysAreNeverTheGamesOwn) {
+  StartWindowManager();
+  ChildProcess game(Game());
+  ASSERT_TRUE(Repeat([] {}, Sent("Show_200"))) << game.Output();
+  Xdotool({"key", "Escape"});
+  ASSERT_TRUE(Repeat([] {}, Sent("Back_200")));
+  // The settings' tab, and ten quick taps on its title open the console.
+  ASSERT_TRUE(Repeat([&] { Click(972, 1830); }, Sent("Show_203")));
+  Click(540, 190, 10);
+  // Were either of the switches Enter, the console would take 500 diamonds and close.
+  Xdotool({"type", "zs@500"});
+  Xdotool({"key", "alt+Return"});
+  ASSERT_TRUE(Repeat([] {}, [&] { return FullScreen(); }));
+  Xdotool({"key", "alt+KP_Enter"});
+  ASSERT_TRUE(Repeat([] {}, [&] { return !FullScreen(); }));
+  Xdotool({"type", "0"});
+  Xdotool({"key", "Return"});
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(game.Stop(), 0);
+  EXPECT_EQ(StoredNumber("Diamond"), 5000);
+}
+
+TEST_F(Window, TheWindowOpensWhereItWasLeftUnlessThatNoLongerFitsTheScreen) {
+  StartWindowManager();
+  // Each run but the first goes straight home, where the first puts the guide.
+  const auto run = [&](const Words& environment = {}) {
+    DeleteFile(Events());
+    auto game = std::make_unique<ChildProcess>(Game(environment));
+    EXPECT_TRUE(Repeat([] {}, Sent("Show_201"))) << game->Output();
+    return game;
+  };
+  auto game = run();
+  Resize({600, 900});
+  Xdotool({"search", "--name", "Orvanta", "windowmove", "%1", "100", "50"});
+  ASSERT_TRUE(Repeat([] {}, [&] { return Geometry().size == glm::ivec2(600, 900); }));
+  const Area left = Geometry();
+  EXPECT_EQ(game->Stop(), 0);
+  EXPECT_TRUE(FileExists(home / ".local/state/orvanta/window"));
+
+  game = run();
+  EXPECT_EQ(Geometry(), left);
+  Xdotool({"key", "F11"});
+  ASSERT_TRUE(Repeat([] {}, [&] { return FullScreen(); }));
+  EXPECT_EQ(game->Stop(), 0);
+  // Full screen from the start, and still knowing its window.
+  game = run();
+  EXPECT_TRUE(FullScreen());
+  Xdotool({"key", "F11"});
+  EXPECT_TRUE(Repeat([] {}, [&] { return !FullScreen() && Geometry() == left; })) << Geometry();
+  EXPECT_EQ(game->Stop(), 0);
+
+  const Path state = home / "state";
+  const std::pair<const char*, glm::ivec2> kept[] = {
+      {"size 600 900\ncorner 5000 5000\n", {600, 900}},
+      {"size 3000 3000\ncorner 0 0\n", {540, 960}},
+      {"\x89PNG\r\n", {540, 960}},
+  };
+  for (const auto& [text, size] : kept) {
+    ASSERT_TRUE(WriteFile(state / "orvanta/window", text));
+    game = run({"XDG_STATE_HOME=" + state.string()});
+    const Area area = Geometry();
+    EXPECT_EQ(area.size, size) << area << " from " << text;
+    EXPECT_TRUE(glm::all(glm::greaterThanEqual(area.corner, glm::ivec2(0))) &&
+                glm::all(glm::lessThanEqual(area.corner + area.size, glm::ivec2(1920, 1080))))
+        << area << " is not all on the screen";
+    EXPECT_EQ(game->Stop(), 0);
+    EXPECT_THAT(game->Output(), Not(HasSubstr("error")));
+  }
 }
 
 }  // namespace

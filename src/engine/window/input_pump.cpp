@@ -3,6 +3,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/window/kept_window.h"
+
 namespace engine {
 namespace {
 
@@ -20,6 +22,7 @@ InputEvent PointerEvent(Kind kind, int x, int y, SDL_Window* window) {
 
 std::optional<InputEvent> KeyEvent(const SDL_KeyboardEvent& key) {
   const bool down = key.state == SDL_PRESSED;
+  if (IsFullScreenSwitch(key.keysym)) return std::nullopt;
   if (key.keysym.sym == SDLK_BACKSPACE && down) return InputEvent{Kind::Backspace};
   if (key.repeat) return std::nullopt;
   if (key.keysym.sym == SDLK_SPACE) return InputEvent{down ? Kind::SpaceDown : Kind::SpaceUp};

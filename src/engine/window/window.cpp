@@ -13,6 +13,7 @@
 #include "engine/window/gl_renderer.h"
 #include "engine/window/gl_window.h"
 #include "engine/window/input_pump.h"
+#include "engine/window/kept_window.h"
 #include "engine/window/quiet_standard_error.h"
 #include "engine/window/sound_card.h"
 
@@ -27,13 +28,6 @@ constexpr Seconds kHiddenInterval{0.05};
 /// A refresh of a fast display must never be slept through, so pacing allows for one this fast.
 constexpr int kFastestDisplay = 360;
 
-glm::ivec2 SizeThatFits() {
-  SDL_Rect usable{0, 0, 1920, 1080};
-  SDL_GetDisplayUsableBounds(0, &usable);
-  const Vec2 room = Vec2(usable.w, usable.h) * Vec2(1, 8 / 9.f);
-  return glm::ivec2(9, 16) * (Letterbox(room).size.y / 16);
-}
-
 void SetIcon(SDL_Window* window, const std::string& sprite) {
   const Path path = Assets::Folder() / "sprites" / (sprite + ".png");
   const Owned<SDL_Surface, SDL_FreeSurface> icon(IMG_Load(path.c_str()));
@@ -43,7 +37,8 @@ void SetIcon(SDL_Window* window, const std::string& sprite) {
 /// The two threads of a game in a window, and the little that they share.
 class RunningWindow {
  public:
-  explicit RunningWindow(GlWindow& gl) : window_(gl.window.get()), context_(gl.context.get()) {}
+  RunningWindow(GlWindow& gl, KeptWindow& kept)
+      : window_(gl.window.get()), context_(gl.context.get()), kept_(kept) {}
 
   void Run(const std::function<void()>& start) {
     MeasureWindow();
@@ -68,6 +63,7 @@ class RunningWindow {
     if (PumpThread::Run(event)) return;
     if (event.type == SDL_QUIT) closing_ = true;
     if (event.type == SDL_WINDOWEVENT) MeasureWindow();
+    kept_.Follow(event);
     if (auto input = Translate(event, window_)) {
       input->stamp = clock_.Seconds();
       loop_.Post(*std::move(input));
@@ -106,6 +102,7 @@ class RunningWindow {
 
   SDL_Window* window_;
   SDL_GLContext context_;
+  KeptWindow& kept_;
   SteadyClock clock_;
   Loop loop_{clock_};
   double nextFrame_ = 0;
@@ -130,15 +127,17 @@ Result<int> OpenAndRun(const WindowOptions& options) {
   }
   // Now and not at the first rumble, when the search for gamepads would hold up the next taps.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-  const glm::ivec2 size = SizeThatFits();
-  auto gl = GlWindow::Open(options.title, size.x, size.y,
-                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // Hidden until it stands where the player left it.
+  auto gl = GlWindow::Open(options.title, kSmallestWindow.x, kSmallestWindow.y,
+                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!gl) return Failure{gl.Reason()};
-  SDL_SetWindowMinimumSize(gl->window.get(), 180, 320);
+  SDL_SetWindowMinimumSize(gl->window.get(), kSmallestWindow.x, kSmallestWindow.y);
   SetIcon(gl->window.get(), options.icon);
+  KeptWindow kept(gl->window.get(), options.keptPlace);
 
   const SoundCard sound;
-  RunningWindow(*gl).Run(options.start);
+  RunningWindow(*gl, kept).Run(options.start);
+  kept.Keep();
   return Loop::QuitRequested().value_or(0);
 }
 

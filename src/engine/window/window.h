@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/files.h"
 #include "engine/base/result.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ struct WindowOptions {
   std::string icon;
   /// Runs on the game's thread, before the first frame.
   std::function<void()> start;
+  /// The file that keeps the window's place and full screen between runs; none when empty.
+  Path keptPlace;
 };
 
 /// Opens a portrait window and the sound card, and runs the loop until the player or the game
