@@ -27,6 +27,7 @@ struct ThemeCase {
 const ThemeCase kCases[] = {
     {"Stage14", 14, Festival::None, kOrdinaryThemes},
     {"Stage15", 15, Festival::None, kFestivalThemes},
+    {"Stage18", 18, Festival::None, kFestivalThemes},
     {"Stage19", 19, Festival::None, kOrdinaryThemes},
     {"ChristmasStage", 1, Festival::Christmas, kFestivalThemes},
     {"HalloweenStage", 1, Festival::Ghost, kOrdinaryThemes},
@@ -36,6 +37,8 @@ class ColourThemes : public StageRun, public testing::WithParamInterface<ThemeCa
  protected:
   void PlayTheCase() {
     const ThemeCase& given = GetParam();
+    // The game has no stage 18, the last of the range, so the test lists one like stage 14.
+    if (given.stage == 18) stages.AddStage(18, 14);
     stages.Write(given.stage, StageText(2, 0.5f, kTaps));
     Start();
     Facade::Instance().GetStageByID(given.stage)->festival = given.festival;

@@ -124,6 +124,10 @@ TEST_P(ArrivalOrder, ShowsTheFirstPopUpDueAndKeepsTheRestWaiting) {
   const auto& [name, before, shown, after] = GetParam();
   Facade& game = Game();
   const int ratePrompts = Profile().ShowPraisePanelCount();
+  // The day the prompt last showed keeps it from being armed again that day.
+  const int today = DateTime::Now().DayOfYear();
+  const int earlierDay = DateTime::Now().AddDays(-1).DayOfYear();
+  Profile().SetShowPraisePanelDay(earlierDay);
   const auto unlockPopUp = [&] {
     if (!before.unlockPanel) return;
     // Allowed in the menu once the festival's own pop-up has been seen.
@@ -158,6 +162,7 @@ TEST_P(ArrivalOrder, ShowsTheFirstPopUpDueAndKeepsTheRestWaiting) {
   EXPECT_EQ(game.showSignPanelOnMenuSceneLoaded, after.signIn);
   EXPECT_EQ(game.showWelcomeBackPanelOnMenuSceneLoaded, after.stageOffer);
   EXPECT_EQ(Profile().ShowPraisePanelCount(), ratePrompts + (shown == kRatePrompt));
+  EXPECT_EQ(Profile().ShowPraisePanelDay(), shown == kRatePrompt ? today : earlierDay);
   EXPECT_EQ(Panels().UnlockStagePanelIsDisplay(), before.unlockPanel);
 }
 

@@ -13,6 +13,9 @@ class MadeUpStages {
   MadeUpStages();
 
   void Write(int id, std::string_view text) const;
+  /// Adds stage `id` to the stage table with the row of stage `like`, but for its own stage file,
+  /// which `Write` then gives.
+  void AddStage(int id, int like) const;
   /// The remote configuration, a JSON object, that the next start reads.
   void WriteRemoteConfig(std::string_view json) const;
   /// For a player on this cloud.

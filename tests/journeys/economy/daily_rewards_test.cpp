@@ -334,11 +334,28 @@ int StoredDiamonds(const TempFolder& folder) {
   return store ? (*store)->GetInt("Diamond") : -1;
 }
 
+/// Gives every slot its own number of diamonds, and all draws to the slot `winner`, which holds
+/// `diamonds`.
+void RigWheel(int winner, int diamonds) {
+  std::vector<Lottery>& rows = Game().lotteryConfig->lotterieslist;
+  for (int row = 0; row < std::ssize(rows); ++row) {
+    const int slot = row % LotteryConfig::kSlots;
+    const bool wins = slot == winner;
+    Lottery& prize = rows[row];
+    prize.type = "1";
+    prize.number = wins ? diamonds : 100 + slot;
+    prize.minpercent = wins ? 0 : -1;
+    prize.maxpercent = wins ? LotteryConfig::kDraws - 1 : -1;
+  }
+}
+
 TEST(Wheel, APrizeWonAsTheGameEndsIsPaidOnceAtItsSingleAmount) {
   struct Ending {
     const char* when;
     std::function<void(Shopper&)> reach;
     bool quits = true;
+    /// How many times over the prize was received, or 0 when it was not.
+    int received = 0;
   };
   const Ending kEndings[] = {
       {"as the wheel turns", [](Shopper& player) { player.Wait(1); }},
@@ -351,30 +368,46 @@ TEST(Wheel, APrizeWonAsTheGameEndsIsPaidOnceAtItsSingleAmount) {
          EXPECT_TRUE(player.Press("Triple"));
          EXPECT_TRUE(player.Until("Clip", 5));
        }},
-      {"after it was received", ClaimPrize},
+      {"after it was received", ClaimPrize, true, 1},
+      {"after the ad tripled it",
+       [](Shopper& player) {
+         AwaitPrize(player);
+         player.Watch("Triple");
+       },
+       true, 3},
       {"unexpectedly as the wheel turns", [](Shopper& player) { player.Wait(1); }, false},
   };
-  for (const Ending& ending : kEndings) {
-    SCOPED_TRACE(ending.when);
+  // The day's first spin was received before; the prize of the second, which an ad can triple,
+  // is the one at stake.
+  constexpr int kFirstPrize = 7;
+  constexpr int kSecondPrize = 50;
+  for (int ending = 0; ending < std::ssize(kEndings); ++ending) {
+    const auto& [when, reach, quits, received] = kEndings[ending];
+    SCOPED_TRACE(when);
+    // Each ending wins on slots of its own, so that paying any other slot would show.
+    const int firstSlot = (ending + 4) % LotteryConfig::kSlots;
+    const int secondSlot = ending % LotteryConfig::kSlots;
+    const int paid = kFirstPrize + kSecondPrize * std::max(received, 1);
     const TempFolder folder;
     RunOnDay(folder, 0, [&](Shopper& player) {
       EXPECT_TRUE(player.ClosePopUps());
-      // Every slot holds 50 diamonds, a prize that an ad can triple.
-      for (Lottery& prize : Game().lotteryConfig->lotterieslist) {
-        prize.type = "1";
-        prize.number = 50;
-      }
       ASSERT_EQ(Profile().Diamond(), 0);
+      RigWheel(firstSlot, kFirstPrize);
       Game().Lottery();
-      ending.reach(player);
-      if (!ending.quits) EndWithoutQuitting();
+      ClaimPrize(player);
+      ASSERT_EQ(Profile().Diamond(), kFirstPrize);
+      RigWheel(secondSlot, kSecondPrize);
+      Game().Lottery();
+      ASSERT_EQ(Panels().lotteryPanel->id, secondSlot);
+      reach(player);
+      if (!quits) EndWithoutQuitting();
     });
     // Paid as the game quits, or else at the next start.
-    EXPECT_EQ(StoredDiamonds(folder), ending.quits ? 50 : 0);
+    EXPECT_EQ(StoredDiamonds(folder), quits ? paid : kFirstPrize);
     for (const double restart : {0.01, 0.02}) {
-      RunOnDay(folder, restart, [](Shopper&) {
-        EXPECT_EQ(Profile().Diamond(), 50);
-        EXPECT_EQ(Profile().LotteryCounr1Day(), 1);
+      RunOnDay(folder, restart, [&](Shopper&) {
+        EXPECT_EQ(Profile().Diamond(), paid);
+        EXPECT_EQ(Profile().LotteryCounr1Day(), 2);
         EXPECT_FALSE(Player::Shown(kPrize));
       });
     }
