@@ -40,7 +40,8 @@ target_link_libraries(playtest PRIVATE CLI11::CLI11)
 
 file(GLOB benchmarks CONFIGURE_DEPENDS bench/*.cpp)
 orvanta_rig(bench ${benchmarks})
-target_link_libraries(bench PRIVATE benchmark::benchmark)
+# The screens' draw bench makes its own GL context.
+target_link_libraries(bench PRIVATE benchmark::benchmark PkgConfig::window)
 
 if(ORVANTA_FUZZ)
   file(GLOB fuzzers CONFIGURE_DEPENDS tests/fuzz/*_fuzz.cpp)
