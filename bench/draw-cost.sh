@@ -21,12 +21,12 @@ for run in runs:
     if run.get("error_occurred"):
         sys.exit(f"{run['name']}: {run['error_message']}")
 screens = [key for key in runs[0] if key.endswith("_overdraw")]
-print("| screen | 540×960, 1 thread | worst | 954×1696, 4 threads | worst | layers painted |")
+print("| screen | 540×960, 1 thread | 95th percentile | 954×1696, 4 threads | 95th percentile | layers painted |")
 print("|---|---|---|---|---|---|")
 for key in screens:
     name = key[: -len("_overdraw")]
     small, large = runs
-    print(f"| {name.replace('_', ' ')} | {small[name]:.2f} | {small[name + '_worst']:.2f} |"
-          f" {large[name]:.2f} | {large[name + '_worst']:.2f} | {small[key]:.1f} |")
+    print(f"| {name.replace('_', ' ')} | {small[name]:.2f} | {small[name + '_p95']:.2f} |"
+          f" {large[name]:.2f} | {large[name + '_p95']:.2f} | {small[key]:.1f} |")
 print(f"| floor frame, ms | {runs[0]['floor_ms']:.2f} | | {runs[1]['floor_ms']:.2f} | | 1.0 |")
 PY

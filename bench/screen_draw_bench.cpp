@@ -63,10 +63,12 @@ double TimeOnCard(Drawing&& draw) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double Median(std::vector<double> values) {
+double Percentile(std::vector<double> values, size_t percent) {
   std::ranges::sort(values);
-  return values[values.size() / 2];
+  return values[values.size() * percent / 100];
 }
+
+double Median(std::vector<double> values) { return Percentile(std::move(values), 50); }
 
 /// The least that a frame can cost: the window cleared and one opaque picture of its size drawn
 /// over all of it, with no blending, by a shader that samples and tints as the game's does.
@@ -106,11 +108,8 @@ class FloorFrame {
     glDeleteProgram(program_);
   }
 
-  double Milliseconds() {
-    Draw();
-    std::vector<double> each;
-    for (int i = 0; i < kFrames; ++i) each.push_back(TimeOnCard([&] { Draw(); }));
-    return Median(each);
+  double Milliseconds() const {
+    return TimeOnCard([&] { Draw(); });
   }
 
  private:
@@ -178,7 +177,8 @@ ScrollView& HomeList() { return *Panels().stageMenuPanel->newHomePanel->childMus
 
 const Screen kScreens[] = {
     {"home", AtHome},
-    {"pop_up", [](support::Player& player) {
+    {"pop_up",
+     [](support::Player& player) {
        Game().AddPopoutDailyRewardPanel();
        return bool(player.Until("pfb_DailyRewardCanvas"));
      },
@@ -193,12 +193,14 @@ const Screen kScreens[] = {
      }},
     {"store", [](support::Player& player) { return bool(player.Press("StoreTab")); }, [] {},
      [](support::Player& player) { player.Press("HomeTab"); }},
-    {"wheel", [](support::Player& player) {
+    {"wheel",
+     [](support::Player& player) {
        Game().ShowLotteryPanel();
        return bool(player.Until("pfb_Lottery_Panel"));
      },
      [] {}, [](support::Player& player) { player.ClosePopUps(); }},
-    {"result", [](support::Player& player) {
+    {"result",
+     [](support::Player& player) {
        support::ShowResult(player, support::FinishedRun());
        return support::Player::Shown("pfb_GameOverPanel") != nullptr;
      }},
@@ -217,8 +219,8 @@ void ScreenDraw(benchmark::State& state) {
     OffscreenTarget target(size);
     if (!target.Ready()) return state.SkipWithError("no GL context");
     GlRenderer renderer;
-    const double floor = FloorFrame(size).Milliseconds();
-    state.counters["floor_ms"] = floor;
+    const FloorFrame floor(size);
+    std::vector<double> floors;
 
     DrawList list;
     for (const Screen& screen : kScreens) {
@@ -231,21 +233,26 @@ void ScreenDraw(benchmark::State& state) {
         Loop::Draw(list, scale);
         renderer.Render(list, {0, 0}, size);
       }
-      std::vector<double> each;
+      // Each frame beside a floor frame: other programs' load then changes both alike.
+      std::vector<double> each, floorsHere;
       double layers = 0;
       for (int frame = 0; frame < kFrames; ++frame) {
         screen.eachFrame();
         player.Frame();
         Loop::Draw(list, scale);
+        floorsHere.push_back(floor.Milliseconds());
         each.push_back(TimeOnCard([&] { renderer.Render(list, {0, 0}, size); }));
         layers = std::max(layers, Overdraw(list, size));
       }
       const std::string name = screen.name;
-      state.counters[name] = Median(each) / floor;
-      state.counters[name + "_worst"] = *std::ranges::max_element(each) / floor;
+      const double floorHere = Median(floorsHere);
+      state.counters[name] = Median(each) / floorHere;
+      state.counters[name + "_p95"] = Percentile(each, 95) / floorHere;
+      std::ranges::copy(floorsHere, std::back_inserter(floors));
       state.counters[name + "_overdraw"] = layers;
       screen.close(player);
     }
+    state.counters["floor_ms"] = Median(floors);
   }
 }
 BENCHMARK(ScreenDraw)->Arg(540)->Arg(954)->Iterations(1)->Unit(benchmark::kSecond);
