@@ -51,3 +51,6 @@ if(ORVANTA_FUZZ)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   endforeach()
 endif()
+
+add_executable(compare-shots bench/shots/compare_shots.cpp)
+target_link_libraries(compare-shots PRIVATE engine)
