@@ -31,11 +31,18 @@ in vec4 tint;
 out vec4 color;
 void main() { color = texture(picture, uv) * tint; })";
 
-GLuint LinkProgram() {
+/// For what samples only plain white: the same colours, and no texture read for each pixel.
+constexpr const char* kFlatFragmentShader = R"(#version 300 es
+precision highp float;
+in vec4 tint;
+out vec4 color;
+void main() { color = tint; })";
+
+GLuint LinkProgram(const char* fragmentShader) {
   const GLuint program = glCreateProgram();
   for (const auto& [kind, source] :
        {std::pair<GLenum, const char*>(GL_VERTEX_SHADER, kVertexShader),
-        {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+        {GL_FRAGMENT_SHADER, fragmentShader}}) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
@@ -64,9 +71,11 @@ bool GlRenderer::DrawsInSoftware() {
 }
 
 GlRenderer::GlRenderer() {
-  const GLuint program = LinkProgram();
-  glUseProgram(program);
-  sizeUniform_ = glGetUniformLocation(program, "size");
+  programs_ = {Program{LinkProgram(kFragmentShader), 0},
+               Program{LinkProgram(kFlatFragmentShader), 0}};
+  for (auto& [program, sizeUniform] : programs_) {
+    sizeUniform = glGetUniformLocation(program, "size");
+  }
 
   GLuint array = 0, buffers[2];
   glGenVertexArrays(1, &array);
@@ -81,7 +90,6 @@ GlRenderer::GlRenderer() {
                         Offset(offsetof(Vertex, color)));
   for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
 
-  glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
@@ -99,12 +107,18 @@ void GlRenderer::Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size
   if (letterboxed) Clear(list.background);
 
   glViewport(corner.x, corner.y, size.x, size.y);
-  glUniform2f(sizeUniform_, static_cast<float>(size.x), static_cast<float>(size.y));
+  for (const auto& [program, sizeUniform] : programs_) {
+    glUseProgram(program);
+    glUniform2f(sizeUniform, static_cast<float>(size.x), static_cast<float>(size.y));
+  }
   glBufferData(GL_ARRAY_BUFFER, std::ssize(list.vertices) * GLsizeiptr{sizeof(Vertex)},
                list.vertices.data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(list.indices) * GLsizeiptr{sizeof(uint32_t)},
                list.indices.data(), GL_STREAM_DRAW);
 
+  // Unknown, so that the first run sets both.
+  int program = -1, blending = -1;
+  const auto opaque = [this](const Texture& texture) { return KnownOpaque(texture); };
   for (size_t i = 0; i < list.batches.size(); ++i) {
     const auto& [texture, clip, first] = list.batches[i];
     const size_t end =
@@ -113,17 +127,36 @@ void GlRenderer::Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size
     const glm::ivec2 low = glm::round(clip.min), high = glm::round(clip.max);
     glScissor(corner.x + low.x, corner.y + low.y, high.x - low.x, high.y - low.y);
     Bind(texture);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
-                   Offset(first * sizeof(uint32_t)));
+    SplitIntoRuns(list, i, opaque, runs_);
+    for (const DrawRun& run : runs_) {
+      if (std::exchange(program, run.flat) != run.flat) glUseProgram(programs_[run.flat].name);
+      // Blending an opaque pixel gives the pixel, so only the reading of what is below is saved.
+      // The rasteriser also drops what lies under an opaque triangle that covers a whole tile.
+      if (std::exchange(blending, !run.opaque) != !run.opaque) {
+        run.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+      }
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.endIndex - run.firstIndex),
+                     GL_UNSIGNED_INT, Offset(run.firstIndex * sizeof(uint32_t)));
+    }
   }
 }
 
+GlRenderer::Uploaded* GlRenderer::Find(const Texture& texture) {
+  const auto known = std::ranges::find(
+      uploaded_, &texture, [](const Uploaded& each) { return each.texture.lock().get(); });
+  return known == uploaded_.end() ? nullptr : &*known;
+}
+
 bool GlRenderer::BindKnown(const std::shared_ptr<Texture>& texture) {
-  const auto known = std::ranges::find(uploaded_, texture,
-                                       [](const Uploaded& each) { return each.texture.lock(); });
-  if (known == uploaded_.end()) return false;
+  const Uploaded* known = Find(*texture);
+  if (!known) return false;
   glBindTexture(GL_TEXTURE_2D, known->name);
   return true;
+}
+
+bool GlRenderer::KnownOpaque(const Texture& texture) {
+  const Uploaded* known = Find(texture);
+  return known && known->opaque;
 }
 
 void GlRenderer::BindNew(const std::shared_ptr<Texture>& texture) {
@@ -146,6 +179,13 @@ void GlRenderer::Bind(const std::shared_ptr<Texture>& texture) {
     bottom = bitmap.height;
   }
   if (top == bottom) return;
+  Uploaded& sent = *Find(*texture);
+  // Rows that the card has never had are not known to be opaque.
+  const bool whole = top == 0 && bottom == bitmap.height;
+  if (whole || sent.opaque) {
+    sent.opaque = std::all_of(bitmap.Row(top), bitmap.Row(bottom),
+                              [](uint32_t pixel) { return pixel >> 24 == 0xff; });
+  }
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
                   bitmap.Row(top));
 }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/draw_runs.h"
 
 namespace engine {
 
-/// Shows draw lists through GLES 3. It lives and dies with the current context.
+/// Shows draw lists through GLES 3. It lives and dies with the current context. What needs no
+/// texture or no blending is drawn without, which a software rasteriser draws in about half the
+/// time.
 class GlRenderer {
  public:
   /// Software drivers accept a swap interval without keeping to it.
@@ -24,7 +28,16 @@ class GlRenderer {
   struct Uploaded {
     std::weak_ptr<Texture> texture;
     unsigned name;
+    /// Every pixel that the card holds of it is.
+    bool opaque = false;
   };
+  struct Program {
+    unsigned name;
+    int sizeUniform;
+  };
+
+  Uploaded* Find(const Texture& texture);
+  bool KnownOpaque(const Texture& texture);
 
   void Bind(const std::shared_ptr<Texture>& texture);
   /// False when the card has no room for it yet.
@@ -33,8 +46,10 @@ class GlRenderer {
   void BindNew(const std::shared_ptr<Texture>& texture);
   void ForgetFreedTextures();
 
-  int sizeUniform_ = 0;
+  /// The general one, then the one for plain colour.
+  std::array<Program, 2> programs_{};
   std::vector<Uploaded> uploaded_;
+  std::vector<DrawRun> runs_;
 };
 
 }  // namespace engine
