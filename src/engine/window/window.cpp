@@ -14,6 +14,7 @@
 #include "engine/window/gl_window.h"
 #include "engine/window/input_pump.h"
 #include "engine/window/quiet_standard_error.h"
+#include "engine/window/rasteriser_threads.h"
 #include "engine/window/sound_card.h"
 
 namespace engine {
@@ -131,6 +132,7 @@ Result<int> OpenAndRun(const WindowOptions& options) {
   // Now and not at the first rumble, when the search for gamepads would hold up the next taps.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   const glm::ivec2 size = SizeThatFits();
+  ChooseRasteriserThreads();
   auto gl = GlWindow::Open(options.title, size.x, size.y,
                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!gl) return Failure{gl.Reason()};
