@@ -55,6 +55,10 @@ GLuint LinkProgram(const char* fragmentShader) {
   return program;
 }
 
+/// Above this share of the screen changed, a frame is drawn whole and straight to the window:
+/// showing a kept frame costs about as much as a layer that covers the screen.
+constexpr float kMostRedrawn = 0.5f;
+
 /// GL takes offsets into a bound buffer as pointers.
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
@@ -99,23 +103,101 @@ void GlRenderer::Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size
   for (const auto& texture : list.readied) {
     if (!BindKnown(texture)) BindNew(texture);
   }
-  glDisable(GL_SCISSOR_TEST);
-  const bool letterboxed = corner != glm::ivec2(0);
-  Clear(letterboxed ? kBlack : list.background);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(corner.x, corner.y, size.x, size.y);
-  if (letterboxed) Clear(list.background);
-
-  glViewport(corner.x, corner.y, size.x, size.y);
+  // Before anything is drawn, so that the frame knows whether a picture that it shows has changed.
+  sentPixels_ = false;
+  for (const auto& batch : list.batches) {
+    if (!batch.clip.Empty()) Bind(batch.texture);
+  }
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   for (const auto& [program, sizeUniform] : programs_) {
     glUseProgram(program);
     glUniform2f(sizeUniform, static_cast<float>(size.x), static_cast<float>(size.y));
   }
   glBufferData(GL_ARRAY_BUFFER, std::ssize(list.vertices) * GLsizeiptr{sizeof(Vertex)},
                list.vertices.data(), GL_STREAM_DRAW);
+
+  const auto changed = sentPixels_ ? std::nullopt : ChangedTiles(drawn_, list, size);
+  drawn_.Keep(list);
+  float changedPixels = 0;
+  for (const Rect& rect : changed.value_or(std::vector<Rect>())) {
+    changedPixels += rect.Width() * rect.Height();
+  }
+  // Drawing the rest again then costs less than showing the frame kept, which is about one layer.
+  if (!changed || changedPixels > kMostRedrawn * static_cast<float>(size.x * size.y)) {
+    canvasHolds_ = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    DrawWhole(list, corner, size);
+    return;
+  }
+
+  const bool kept = canvasHolds_ && canvasSize_ == size;
+  UseCanvas(size);
+  if (kept) {
+    DrawChanged(list, *changed, size);
+  } else {
+    DrawWhole(list, {0, 0}, size);
+  }
+  canvasHolds_ = true;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+  glDisable(GL_SCISSOR_TEST);
+  if (corner != glm::ivec2(0)) Clear(kBlack);
+  glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+}
+
+void GlRenderer::DrawWhole(const DrawList& list, glm::ivec2 corner, glm::ivec2 size) {
+  glDisable(GL_SCISSOR_TEST);
+  const bool letterboxed = corner != glm::ivec2(0);
+  Clear(letterboxed ? kBlack : list.background);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(corner.x, corner.y, size.x, size.y);
+  if (letterboxed) Clear(list.background);
+  glViewport(corner.x, corner.y, size.x, size.y);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(list.indices) * GLsizeiptr{sizeof(uint32_t)},
                list.indices.data(), GL_STREAM_DRAW);
+  DrawBatches(list, corner);
+}
 
+void GlRenderer::DrawChanged(const DrawList& list, const std::vector<Rect>& changed,
+                             glm::ivec2 size) {
+  partial_.Reset(list.background);
+  partial_.vertices = list.vertices;
+  partial_.white = list.white;
+  glViewport(0, 0, size.x, size.y);
+  glEnable(GL_SCISSOR_TEST);
+  for (const Rect& area : changed) {
+    glScissor(static_cast<int>(area.min.x), static_cast<int>(area.min.y),
+              static_cast<int>(area.Width()), static_cast<int>(area.Height()));
+    Clear(list.background);
+    // Every triangle that may cover a pixel of the area, each batch held within it.
+    for (size_t i = 0; i < list.batches.size(); ++i) {
+      const auto& [texture, clip, first] = list.batches[i];
+      const size_t end =
+          i + 1 < list.batches.size() ? list.batches[i + 1].firstIndex : list.indices.size();
+      const Rect within = Rect{glm::round(clip.min), glm::round(clip.max)}.Intersection(area);
+      if (within.Empty()) continue;
+      const size_t start = partial_.indices.size();
+      for (size_t index = first; index + 2 < end; index += 3) {
+        const Vec2 a = list.vertices[list.indices[index]].position;
+        const Vec2 b = list.vertices[list.indices[index + 1]].position;
+        const Vec2 c = list.vertices[list.indices[index + 2]].position;
+        const Rect bounds{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+        if (!bounds.Grown(1).Overlaps(within)) continue;
+        partial_.indices.insert(partial_.indices.end(), list.indices.begin() + index,
+                                list.indices.begin() + index + 3);
+      }
+      if (partial_.indices.size() > start) partial_.batches.push_back({texture, within, start});
+    }
+  }
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(partial_.indices) * GLsizeiptr{sizeof(uint32_t)},
+               partial_.indices.data(), GL_STREAM_DRAW);
+  DrawBatches(partial_, {0, 0});
+}
+
+void GlRenderer::DrawBatches(const DrawList& list, glm::ivec2 corner) {
   // Unknown, so that the first run sets both.
   int program = -1, blending = -1;
   const auto opaque = [this](const Texture& texture) { return KnownOpaque(texture); };
@@ -139,6 +221,19 @@ void GlRenderer::Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size
                      GL_UNSIGNED_INT, Offset(run.firstIndex * sizeof(uint32_t)));
     }
   }
+}
+
+void GlRenderer::UseCanvas(glm::ivec2 size) {
+  if (!canvas_) {
+    glGenFramebuffers(1, &canvas_);
+    glGenRenderbuffers(1, &canvasStorage_);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, canvas_);
+  if (canvasSize_ == size) return;
+  canvasSize_ = size;
+  glBindRenderbuffer(GL_RENDERBUFFER, canvasStorage_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, canvasStorage_);
 }
 
 GlRenderer::Uploaded* GlRenderer::Find(const Texture& texture) {
@@ -179,6 +274,7 @@ void GlRenderer::Bind(const std::shared_ptr<Texture>& texture) {
     bottom = bitmap.height;
   }
   if (top == bottom) return;
+  sentPixels_ = true;
   Uploaded& sent = *Find(*texture);
   // Rows that the card has never had are not known to be opaque.
   const bool whole = top == 0 && bottom == bitmap.height;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/changed_tiles.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_runs.h"
 
@@ -11,7 +12,8 @@ namespace engine {
 
 /// Shows draw lists through GLES 3. It lives and dies with the current context. What needs no
 /// texture or no blending is drawn without, which a software rasteriser draws in about half the
-/// time.
+/// time. A frame that changes little of the one before is drawn into a kept copy of it, only
+/// where it changed, and the copy is shown.
 class GlRenderer {
  public:
   /// Software drivers accept a swap interval without keeping to it.
@@ -36,6 +38,11 @@ class GlRenderer {
     int sizeUniform;
   };
 
+  void DrawWhole(const DrawList& list, glm::ivec2 corner, glm::ivec2 size);
+  void DrawChanged(const DrawList& list, const std::vector<Rect>& changed, glm::ivec2 size);
+  void DrawBatches(const DrawList& list, glm::ivec2 corner);
+  /// Binds the framebuffer that holds the frame kept, of that size.
+  void UseCanvas(glm::ivec2 size);
   Uploaded* Find(const Texture& texture);
   bool KnownOpaque(const Texture& texture);
 
@@ -50,6 +57,15 @@ class GlRenderer {
   std::array<Program, 2> programs_{};
   std::vector<Uploaded> uploaded_;
   std::vector<DrawRun> runs_;
+  /// Whether this frame sent any pixels to the card, which a kept frame would not show.
+  bool sentPixels_ = false;
+  DrawnFrame drawn_;
+  unsigned canvas_ = 0, canvasStorage_ = 0;
+  glm::ivec2 canvasSize_{0};
+  /// Whether the canvas holds the frame before.
+  bool canvasHolds_ = false;
+  /// The triangles of a frame that lie over what changed.
+  DrawList partial_;
 };
 
 }  // namespace engine
