@@ -85,29 +85,50 @@ void DrawnFrame::Keep(const DrawList& list) {
 
 std::optional<std::vector<Rect>> ChangedTiles(const DrawnFrame& before, const DrawList& now,
                                               glm::ivec2 size) {
-  if (!(before.background == now.background) || before.indices.size() != now.indices.size() ||
-      before.batches.size() != now.batches.size()) {
+  if (!(before.background == now.background) || before.batches.size() != now.batches.size()) {
     return std::nullopt;
   }
-  for (size_t i = 0; i < now.batches.size(); ++i) {
-    const auto& batch = now.batches[i];
-    if (!(before.batches[i] ==
-          DrawnFrame::Batch{batch.texture.get(), batch.clip, batch.firstIndex})) {
-      return std::nullopt;
-    }
-  }
-  TileGrid grid(size);
   const auto vertex = [](const auto& frame, size_t index) -> const Vertex& {
     return frame.vertices[frame.indices[index]];
   };
-  for (size_t index = 0; index + 2 < now.indices.size(); index += 3) {
-    if (Same(vertex(before, index), vertex(now, index)) &&
-        Same(vertex(before, index + 1), vertex(now, index + 1)) &&
-        Same(vertex(before, index + 2), vertex(now, index + 2))) {
+  const auto same = [&](size_t was, size_t is) {
+    return Same(vertex(before, was), vertex(now, is)) &&
+           Same(vertex(before, was + 1), vertex(now, is + 1)) &&
+           Same(vertex(before, was + 2), vertex(now, is + 2));
+  };
+  TileGrid grid(size);
+  const auto mark = [&](const auto& frame, size_t index) {
+    grid.Mark(vertex(frame, index), vertex(frame, index + 1), vertex(frame, index + 2));
+  };
+  for (size_t i = 0; i < now.batches.size(); ++i) {
+    const auto& batch = now.batches[i];
+    const DrawnFrame::Batch& was = before.batches[i];
+    if (was.texture != batch.texture.get() || !(was.clip == batch.clip)) return std::nullopt;
+    const size_t wasFirst = was.firstIndex, first = batch.firstIndex;
+    const size_t wasEnd =
+        i + 1 < before.batches.size() ? before.batches[i + 1].firstIndex : before.indices.size();
+    const size_t end =
+        i + 1 < now.batches.size() ? now.batches[i + 1].firstIndex : now.indices.size();
+    const size_t wasCount = (wasEnd - wasFirst) / 3, count = (end - first) / 3;
+    if (wasCount == count) {
+      for (size_t t = 0; t < count; ++t) {
+        if (same(wasFirst + 3 * t, first + 3 * t)) continue;
+        mark(before, wasFirst + 3 * t);
+        mark(now, first + 3 * t);
+      }
       continue;
     }
-    grid.Mark(vertex(before, index), vertex(before, index + 1), vertex(before, index + 2));
-    grid.Mark(vertex(now, index), vertex(now, index + 1), vertex(now, index + 2));
+    // Shapes came or went: what is alike at either end of the batch stays, and the rest between
+    // is marked as it was and as it is.
+    const size_t shorter = std::min(wasCount, count);
+    size_t head = 0, tail = 0;
+    while (head < shorter && same(wasFirst + 3 * head, first + 3 * head)) ++head;
+    while (head + tail < shorter &&
+           same(wasFirst + 3 * (wasCount - 1 - tail), first + 3 * (count - 1 - tail))) {
+      ++tail;
+    }
+    for (size_t t = head; t + tail < wasCount; ++t) mark(before, wasFirst + 3 * t);
+    for (size_t t = head; t + tail < count; ++t) mark(now, first + 3 * t);
   }
   return grid.Rectangles();
 }

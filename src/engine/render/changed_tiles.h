@@ -15,7 +15,6 @@ struct DrawnFrame {
     const Texture* texture;
     Rect clip;
     size_t firstIndex;
-    bool operator==(const Batch&) const = default;
   };
 
   /// Keeps the memory of the frame before.
@@ -29,11 +28,12 @@ struct DrawnFrame {
 
 /// Square tiles of window pixels: those over which any triangle that differs from the frame before
 /// lay, before or now, joined into rectangles. Every pixel outside them comes out as it did.
-/// None when the two frames are made of other batches, and nothing can be kept.
+/// None when the two frames have other batches or backgrounds, and nothing can be kept.
 std::optional<std::vector<Rect>> ChangedTiles(const DrawnFrame& before, const DrawList& now,
                                               glm::ivec2 size);
 
-/// The side of a tile, in window pixels.
-inline constexpr int kTileSide = 32;
+/// The side of a tile, in window pixels: small enough that a twinkle changes little more than
+/// itself, large enough that the rectangles stay few.
+inline constexpr int kTileSide = 16;
 
 }  // namespace engine

@@ -32,16 +32,28 @@ TEST(ChangedTiles, OnlyTheTilesUnderWhatChangedBeforeAndNow) {
   before.Keep(squares.list);
   EXPECT_EQ(ChangedTiles(before, squares.list, kWindow), std::vector<Rect>());
 
-  // It moves right by a tile: the tiles under it before and now, a pixel's margin included.
-  for (Vertex& vertex : std::span(squares.list.vertices).last(4)) vertex.position.x += 32;
+  // It moves right by a tile of 16 pixels: the tiles under it before and now, a pixel's margin
+  // included, and nothing of the square below it.
+  for (Vertex& vertex : std::span(squares.list.vertices).last(4)) vertex.position.x += 16;
   EXPECT_EQ(ChangedTiles(before, squares.list, kWindow),
-            (std::vector<Rect>{{{96, 96}, {160, 128}}}));
+            (std::vector<Rect>{{{96, 96}, {128, 112}}}));
   // A change of colour alone counts, and tiles in a column join.
   squares.list.vertices = before.vertices;
   squares.list.vertices[7].color = 0x80ff0001;
   squares.list.vertices[4].position.y = 40;
   EXPECT_EQ(ChangedTiles(before, squares.list, kWindow),
-            (std::vector<Rect>{{{96, 32}, {128, 128}}}));
+            (std::vector<Rect>{{{96, 32}, {112, 112}}}));
+  // A shape that comes, or goes, marks its own tiles only.
+  squares.list.vertices = before.vertices;
+  squares.Add({{200, 200}, {210, 210}});
+  EXPECT_EQ(ChangedTiles(before, squares.list, kWindow),
+            (std::vector<Rect>{{{192, 192}, {224, 224}}}));
+  DrawnFrame more;
+  more.Keep(squares.list);
+  squares.list.vertices.resize(8);
+  squares.list.indices.resize(12);
+  EXPECT_EQ(ChangedTiles(more, squares.list, kWindow),
+            (std::vector<Rect>{{{192, 192}, {224, 224}}}));
 }
 
 TEST(ChangedTiles, FramesOfOtherBatchesOrBackgroundsAreNotCompared) {
@@ -58,8 +70,9 @@ TEST(ChangedTiles, FramesOfOtherBatchesOrBackgroundsAreNotCompared) {
   other = squares.list;
   other.batches[0].texture = std::make_shared<Texture>(4, 4);
   EXPECT_EQ(ChangedTiles(before, other, kWindow), std::nullopt);
-  squares.Add({{20, 20}, {30, 30}});
-  EXPECT_EQ(ChangedTiles(before, squares.list, kWindow), std::nullopt);
+  other = squares.list;
+  other.batches.push_back({squares.texture, {{0, 0}, {100, 100}}, other.indices.size()});
+  EXPECT_EQ(ChangedTiles(before, other, kWindow), std::nullopt);
 }
 
 }  // namespace
