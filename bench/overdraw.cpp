@@ -12,7 +12,8 @@ double ClippedArea(std::vector<Vec2> polygon, const Rect& clip) {
   const auto cut = [&](auto inside, auto crossing) {
     std::vector<Vec2> kept;
     for (size_t i = 0; i < polygon.size(); ++i) {
-      const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+      const Vec2& a = polygon[i];
+      const Vec2& b = polygon[(i + 1) % polygon.size()];
       if (inside(a)) kept.push_back(a);
       if (inside(a) != inside(b)) kept.push_back(crossing(a, b));
     }
@@ -27,7 +28,8 @@ double ClippedArea(std::vector<Vec2> polygon, const Rect& clip) {
   }
   double twice = 0;
   for (size_t i = 0; i < polygon.size(); ++i) {
-    const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+    const Vec2& a = polygon[i];
+    const Vec2& b = polygon[(i + 1) % polygon.size()];
     twice += double(a.x) * b.y - double(b.x) * a.y;
   }
   return std::abs(twice) / 2;
