@@ -40,7 +40,8 @@ target_link_libraries(playtest PRIVATE CLI11::CLI11)
 
 file(GLOB benchmarks CONFIGURE_DEPENDS bench/*.cpp)
 orvanta_rig(bench ${benchmarks})
-target_link_libraries(bench PRIVATE benchmark::benchmark)
+# The screens' draw bench makes its own GL context.
+target_link_libraries(bench PRIVATE benchmark::benchmark PkgConfig::window)
 
 if(ORVANTA_FUZZ)
   file(GLOB fuzzers CONFIGURE_DEPENDS tests/fuzz/*_fuzz.cpp)
@@ -50,3 +51,6 @@ if(ORVANTA_FUZZ)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   endforeach()
 endif()
+
+add_executable(compare-shots bench/shots/compare_shots.cpp)
+target_link_libraries(compare-shots PRIVATE engine)

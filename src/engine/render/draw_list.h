@@ -6,7 +6,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/math.h"
-#include "engine/render/bitmap.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 
@@ -44,6 +44,8 @@ struct DrawList {
   std::vector<Rect> clips;
   /// Textures that nothing draws from yet, to be given their room on the card.
   std::vector<std::shared_ptr<Texture>> readied;
+  /// The atlas's spot of plain white, which shapes are drawn from.
+  TextureRegion white;
 };
 
 }  // namespace engine

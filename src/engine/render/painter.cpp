@@ -16,6 +16,7 @@ Painter::Painter(DrawList& list, float scale) : Painter(list, scale, BetweenFram
 
 Painter::Painter(DrawList& list, float scale, BetweenFrames)
     : list_(list), scale_(scale), outOfSight_(true) {
+  list_.white = Atlas::Instance().White();
   list_.clips.push_back({{0, 0}, kScreenSize * scale});
   SetView({});
 }

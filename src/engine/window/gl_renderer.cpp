@@ -31,11 +31,18 @@ in vec4 tint;
 out vec4 color;
 void main() { color = texture(picture, uv) * tint; })";
 
-GLuint LinkProgram() {
+/// For what samples only plain white: the same colours, and no texture read for each pixel.
+constexpr const char* kFlatFragmentShader = R"(#version 300 es
+precision highp float;
+in vec4 tint;
+out vec4 color;
+void main() { color = tint; })";
+
+GLuint LinkProgram(const char* fragmentShader) {
   const GLuint program = glCreateProgram();
   for (const auto& [kind, source] :
        {std::pair<GLenum, const char*>(GL_VERTEX_SHADER, kVertexShader),
-        {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+        {GL_FRAGMENT_SHADER, fragmentShader}}) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
@@ -47,6 +54,10 @@ GLuint LinkProgram() {
   if (!linked) Log::Error("The graphics driver refused the game's shader");
   return program;
 }
+
+/// Above this share of the screen changed, a frame is drawn whole and straight to the window:
+/// showing a kept frame costs about as much as a layer that covers the screen.
+constexpr float kMostRedrawn = 0.5f;
 
 /// GL takes offsets into a bound buffer as pointers.
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
@@ -64,9 +75,11 @@ bool GlRenderer::DrawsInSoftware() {
 }
 
 GlRenderer::GlRenderer() {
-  const GLuint program = LinkProgram();
-  glUseProgram(program);
-  sizeUniform_ = glGetUniformLocation(program, "size");
+  programs_ = {Program{LinkProgram(kFragmentShader), 0},
+               Program{LinkProgram(kFlatFragmentShader), 0}};
+  for (auto& [program, sizeUniform] : programs_) {
+    sizeUniform = glGetUniformLocation(program, "size");
+  }
 
   GLuint array = 0, buffers[2];
   glGenVertexArrays(1, &array);
@@ -81,7 +94,6 @@ GlRenderer::GlRenderer() {
                         Offset(offsetof(Vertex, color)));
   for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
 
-  glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
@@ -91,20 +103,104 @@ void GlRenderer::Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size
   for (const auto& texture : list.readied) {
     if (!BindKnown(texture)) BindNew(texture);
   }
+  // Before anything is drawn, so that the frame knows whether a picture that it shows has changed.
+  sentPixels_ = false;
+  for (const auto& batch : list.batches) {
+    if (!batch.clip.Empty()) Bind(batch.texture);
+  }
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  for (const auto& [program, sizeUniform] : programs_) {
+    glUseProgram(program);
+    glUniform2f(sizeUniform, static_cast<float>(size.x), static_cast<float>(size.y));
+  }
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(list.vertices) * GLsizeiptr{sizeof(Vertex)},
+               list.vertices.data(), GL_STREAM_DRAW);
+
+  const auto changed = sentPixels_ ? std::nullopt : ChangedTiles(drawn_, list, size);
+  drawn_.Keep(list);
+  float changedPixels = 0;
+  for (const Rect& rect : changed.value_or(std::vector<Rect>())) {
+    changedPixels += rect.Width() * rect.Height();
+  }
+  // Drawing the rest again then costs less than showing the frame kept, which is about one layer.
+  if (!changed || changedPixels > kMostRedrawn * static_cast<float>(size.x * size.y)) {
+    canvasHolds_ = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    DrawWhole(list, corner, size);
+    return;
+  }
+
+  const bool kept = canvasHolds_ && canvasSize_ == size;
+  UseCanvas(size);
+  if (kept) {
+    DrawChanged(list, *changed, size);
+  } else {
+    DrawWhole(list, {0, 0}, size);
+  }
+  canvasHolds_ = true;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+  glDisable(GL_SCISSOR_TEST);
+  if (corner != glm::ivec2(0)) Clear(kBlack);
+  glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+}
+
+void GlRenderer::DrawWhole(const DrawList& list, glm::ivec2 corner, glm::ivec2 size) {
   glDisable(GL_SCISSOR_TEST);
   const bool letterboxed = corner != glm::ivec2(0);
   Clear(letterboxed ? kBlack : list.background);
   glEnable(GL_SCISSOR_TEST);
   glScissor(corner.x, corner.y, size.x, size.y);
   if (letterboxed) Clear(list.background);
-
   glViewport(corner.x, corner.y, size.x, size.y);
-  glUniform2f(sizeUniform_, static_cast<float>(size.x), static_cast<float>(size.y));
-  glBufferData(GL_ARRAY_BUFFER, std::ssize(list.vertices) * GLsizeiptr{sizeof(Vertex)},
-               list.vertices.data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(list.indices) * GLsizeiptr{sizeof(uint32_t)},
                list.indices.data(), GL_STREAM_DRAW);
+  DrawBatches(list, corner);
+}
 
+void GlRenderer::DrawChanged(const DrawList& list, const std::vector<Rect>& changed,
+                             glm::ivec2 size) {
+  partial_.Reset(list.background);
+  partial_.vertices = list.vertices;
+  partial_.white = list.white;
+  glViewport(0, 0, size.x, size.y);
+  glEnable(GL_SCISSOR_TEST);
+  for (const Rect& area : changed) {
+    glScissor(static_cast<int>(area.min.x), static_cast<int>(area.min.y),
+              static_cast<int>(area.Width()), static_cast<int>(area.Height()));
+    Clear(list.background);
+    // Every triangle that may cover a pixel of the area, each batch held within it.
+    for (size_t i = 0; i < list.batches.size(); ++i) {
+      const auto& [texture, clip, first] = list.batches[i];
+      const size_t end =
+          i + 1 < list.batches.size() ? list.batches[i + 1].firstIndex : list.indices.size();
+      const Rect within = Rect{glm::round(clip.min), glm::round(clip.max)}.Intersection(area);
+      if (within.Empty()) continue;
+      const size_t start = partial_.indices.size();
+      for (size_t index = first; index + 2 < end; index += 3) {
+        const Vec2 a = list.vertices[list.indices[index]].position;
+        const Vec2 b = list.vertices[list.indices[index + 1]].position;
+        const Vec2 c = list.vertices[list.indices[index + 2]].position;
+        const Rect bounds{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+        if (!bounds.Grown(1).Overlaps(within)) continue;
+        partial_.indices.insert(partial_.indices.end(), list.indices.begin() + index,
+                                list.indices.begin() + index + 3);
+      }
+      if (partial_.indices.size() > start) partial_.batches.push_back({texture, within, start});
+    }
+  }
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(partial_.indices) * GLsizeiptr{sizeof(uint32_t)},
+               partial_.indices.data(), GL_STREAM_DRAW);
+  DrawBatches(partial_, {0, 0});
+}
+
+void GlRenderer::DrawBatches(const DrawList& list, glm::ivec2 corner) {
+  // Unknown, so that the first run sets both.
+  int program = -1, blending = -1;
+  const auto opaque = [this](const Texture& texture) { return KnownOpaque(texture); };
   for (size_t i = 0; i < list.batches.size(); ++i) {
     const auto& [texture, clip, first] = list.batches[i];
     const size_t end =
@@ -113,17 +209,49 @@ void GlRenderer::Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size
     const glm::ivec2 low = glm::round(clip.min), high = glm::round(clip.max);
     glScissor(corner.x + low.x, corner.y + low.y, high.x - low.x, high.y - low.y);
     Bind(texture);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
-                   Offset(first * sizeof(uint32_t)));
+    SplitIntoRuns(list, i, opaque, runs_);
+    for (const DrawRun& run : runs_) {
+      if (std::exchange(program, run.flat) != run.flat) glUseProgram(programs_[run.flat].name);
+      // Blending an opaque pixel gives the pixel, so only the reading of what is below is saved.
+      // The rasteriser also drops what lies under an opaque triangle that covers a whole tile.
+      if (std::exchange(blending, !run.opaque) != !run.opaque) {
+        run.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+      }
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.endIndex - run.firstIndex),
+                     GL_UNSIGNED_INT, Offset(run.firstIndex * sizeof(uint32_t)));
+    }
   }
 }
 
+void GlRenderer::UseCanvas(glm::ivec2 size) {
+  if (!canvas_) {
+    glGenFramebuffers(1, &canvas_);
+    glGenRenderbuffers(1, &canvasStorage_);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, canvas_);
+  if (canvasSize_ == size) return;
+  canvasSize_ = size;
+  glBindRenderbuffer(GL_RENDERBUFFER, canvasStorage_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, canvasStorage_);
+}
+
+GlRenderer::Uploaded* GlRenderer::Find(const Texture& texture) {
+  const auto known = std::ranges::find(
+      uploaded_, &texture, [](const Uploaded& each) { return each.texture.lock().get(); });
+  return known == uploaded_.end() ? nullptr : &*known;
+}
+
 bool GlRenderer::BindKnown(const std::shared_ptr<Texture>& texture) {
-  const auto known = std::ranges::find(uploaded_, texture,
-                                       [](const Uploaded& each) { return each.texture.lock(); });
-  if (known == uploaded_.end()) return false;
+  const Uploaded* known = Find(*texture);
+  if (!known) return false;
   glBindTexture(GL_TEXTURE_2D, known->name);
   return true;
+}
+
+bool GlRenderer::KnownOpaque(const Texture& texture) {
+  const Uploaded* known = Find(texture);
+  return known && known->opaque;
 }
 
 void GlRenderer::BindNew(const std::shared_ptr<Texture>& texture) {
@@ -146,6 +274,14 @@ void GlRenderer::Bind(const std::shared_ptr<Texture>& texture) {
     bottom = bitmap.height;
   }
   if (top == bottom) return;
+  sentPixels_ = true;
+  Uploaded& sent = *Find(*texture);
+  // Rows that the card has never had are not known to be opaque.
+  const bool whole = top == 0 && bottom == bitmap.height;
+  if (whole || sent.opaque) {
+    sent.opaque = std::all_of(bitmap.Row(top), bitmap.Row(bottom),
+                              [](uint32_t pixel) { return pixel >> 24 == 0xff; });
+  }
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
                   bitmap.Row(top));
 }

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
+#include "engine/render/changed_tiles.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/draw_runs.h"
 
 namespace engine {
 
-/// Shows draw lists through GLES 3. It lives and dies with the current context.
+/// Shows draw lists through GLES 3. It lives and dies with the current context. What needs no
+/// texture or no blending is drawn without, which a software rasteriser draws in about half the
+/// time. A frame that changes little of the one before is drawn into a kept copy of it, only
+/// where it changed, and the copy is shown.
 class GlRenderer {
  public:
   /// Software drivers accept a swap interval without keeping to it.
@@ -24,7 +30,21 @@ class GlRenderer {
   struct Uploaded {
     std::weak_ptr<Texture> texture;
     unsigned name;
+    /// Every pixel that the card holds of it is.
+    bool opaque = false;
   };
+  struct Program {
+    unsigned name;
+    int sizeUniform;
+  };
+
+  void DrawWhole(const DrawList& list, glm::ivec2 corner, glm::ivec2 size);
+  void DrawChanged(const DrawList& list, const std::vector<Rect>& changed, glm::ivec2 size);
+  void DrawBatches(const DrawList& list, glm::ivec2 corner);
+  /// Binds the framebuffer that holds the frame kept, of that size.
+  void UseCanvas(glm::ivec2 size);
+  Uploaded* Find(const Texture& texture);
+  bool KnownOpaque(const Texture& texture);
 
   void Bind(const std::shared_ptr<Texture>& texture);
   /// False when the card has no room for it yet.
@@ -33,8 +53,19 @@ class GlRenderer {
   void BindNew(const std::shared_ptr<Texture>& texture);
   void ForgetFreedTextures();
 
-  int sizeUniform_ = 0;
+  /// The general one, then the one for plain colour.
+  std::array<Program, 2> programs_{};
   std::vector<Uploaded> uploaded_;
+  std::vector<DrawRun> runs_;
+  /// Whether this frame sent any pixels to the card, which a kept frame would not show.
+  bool sentPixels_ = false;
+  DrawnFrame drawn_;
+  unsigned canvas_ = 0, canvasStorage_ = 0;
+  glm::ivec2 canvasSize_{0};
+  /// Whether the canvas holds the frame before.
+  bool canvasHolds_ = false;
+  /// The triangles of a frame that lie over what changed.
+  DrawList partial_;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/window/input_pump.h"
 #include "engine/window/kept_window.h"
 #include "engine/window/quiet_standard_error.h"
+#include "engine/window/rasteriser_threads.h"
 #include "engine/window/sound_card.h"
 
 namespace engine {
@@ -127,6 +128,7 @@ Result<int> OpenAndRun(const WindowOptions& options) {
   }
   // Now and not at the first rumble, when the search for gamepads would hold up the next taps.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  ChooseRasteriserThreads();
   // Hidden until it stands where the player left it.
   auto gl = GlWindow::Open(options.title, kSmallestWindow.x, kSmallestWindow.y,
                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);

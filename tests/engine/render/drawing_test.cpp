@@ -59,6 +59,23 @@ TEST_F(Drawing, WhatHasLainOutOfViewIsDrawnOnceItOrTheCameraMoves) {
   EXPECT_FALSE(drawn());
 }
 
+TEST_F(Drawing, AFrameDrawnOnlyWhereItChangedIsTheFrameDrawnWhole) {
+  Disc({0, 0}, kWhite);
+  Renderer& moving = Disc({1, 1}, Color::Hex(0xff0000).WithAlpha(0.5f));
+  Disc({1.5f, 1}, Color::Hex(0x0000ff));
+  // The first sends the atlas to the card; the second changes nothing and keeps the frame.
+  (void)TakeScreenshot(0.25f);
+  (void)TakeScreenshot(0.25f);
+  moving.Owner().SetPosition(Vec2(1.3f, 0.8f));
+  const auto kept = TakeScreenshot(0.25f)->pixels;
+  // With everything changed, a frame is drawn whole.
+  camera->Owner().SetPosition(Vec3(30, 0, -10));
+  (void)TakeScreenshot(0.25f);
+  camera->Owner().SetPosition(Vec3(0, 0, -10));
+  const auto whole = TakeScreenshot(0.25f)->pixels;
+  EXPECT_TRUE(kept == whole);
+}
+
 TEST_F(Drawing, ACutOffMeshEndsAtItsProgress) {
   auto& strip = Object::Create("").Add<MeshRenderer>();
   const Color start = kWhite.WithAlpha(0);

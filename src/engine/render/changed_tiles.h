@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+/// What of a drawn frame is kept to tell where the next one paints differently.
+struct DrawnFrame {
+  struct Batch {
+    /// Compared only: a texture made anew at the same address is sent to the card, which tells
+    /// the renderer to draw everything.
+    const Texture* texture;
+    Rect clip;
+    size_t firstIndex;
+  };
+
+  /// Keeps the memory of the frame before.
+  void Keep(const DrawList& list);
+
+  Color background;
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<Batch> batches;
+};
+
+/// Square tiles of window pixels: those over which any triangle that differs from the frame before
+/// lay, before or now, joined into rectangles. Every pixel outside them comes out as it did.
+/// None when the two frames have other batches or backgrounds, and nothing can be kept.
+std::optional<std::vector<Rect>> ChangedTiles(const DrawnFrame& before, const DrawList& now,
+                                              glm::ivec2 size);
+
+/// The side of a tile, in window pixels: small enough that a twinkle changes little more than
+/// itself, large enough that the rectangles stay few.
+inline constexpr int kTileSide = 16;
+
+}  // namespace engine
