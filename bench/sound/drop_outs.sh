@@ -16,7 +16,8 @@ trap 'kill $(jobs -p) $screen 2>/dev/null || true; sleep 1; rm -rf "$work"' EXIT
 
 cc -shared -fPIC -O2 -o "$work/swap_stamps.so" "$here/../window/swap_stamps.c" -ldl
 
-# A sound server of its own, with nothing but a null sink; and no favours from the scheduler.
+# A sound server of its own, with nothing but a null sink. It takes the priority that a desktop's
+# server has where the machine grants it.
 mkdir -p "$work/run" "$work/pulse"
 cat >"$work/pulse/server.pa" <<'PA'
 load-module module-null-sink sink_name=speakers rate=44100
@@ -25,7 +26,7 @@ set-default-sink speakers
 PA
 export XDG_RUNTIME_DIR=$work/run PULSE_RUNTIME_PATH=$work/run/pulse
 env HOME="$work/pulse" pulseaudio -n -F "$work/pulse/server.pa" --daemonize=no \
-  --exit-idle-time=-1 --high-priority=no --realtime=no --log-target=stderr \
+  --exit-idle-time=-1 --log-target=stderr \
   >"$work/pulse.log" 2>&1 &
 for _ in {1..50}; do pactl info >/dev/null 2>&1 && break || sleep 0.1; done
 
@@ -56,10 +57,12 @@ click 108 1829 && sleep 4 # the home tab, and its music
 
 # The game's time on the processor, in clock ticks: user and system, of all its threads.
 ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
-# The latency that the server reports for the game's stream: its buffer and the sink's, in µs.
-latency() {
-  pactl list sink-inputs | awk '/Buffer Latency/ { b = $3 } /Sink Latency/ { s = $3 }
-    END { printf "%.1f ms held for the game and %.1f ms in the sink", b / 1000, s / 1000 }'
+# What the server holds for the game's stream, by its own account: its buffer and the sink's, in µs.
+# Read once a second.
+latencies() {
+  while sleep 1; do
+    pactl list sink-inputs | awk '/Buffer Latency/ { b = $3 } /Sink Latency/ { print b + $3 }'
+  done
 }
 busy_loops() {
   sleep "$((seconds / 4))"
@@ -70,6 +73,8 @@ record() {
   local name=$1 from before
   from=$(tail -n 1 "$work/swaps.txt")
   before=$(ticks)
+  latencies >"$work/latency.txt" &
+  reader=$!
   loops=
   if [ -n "$busy" ]; then
     busy_loops &
@@ -78,28 +83,33 @@ record() {
   timeout "$seconds" parecord --device=speakers.monitor --raw --format=float32le --rate=44100 \
     --channels=2 "$work/$name.raw" || true
   [ -z "$loops" ] || wait "$loops"
+  kill "$reader"
   python3 - "$work/$name.raw" "$work/swaps.txt" "$from" "$(($(ticks) - before))" \
-    "$(getconf CLK_TCK)" "$seconds" "$name" "$(latency)" <<'PY'
+    "$(getconf CLK_TCK)" "$seconds" "$name" "$work/latency.txt" <<'PY'
 import array, sys
 raw, swaps, start, ticks, hz, seconds, name, latency = sys.argv[1:]
+held = [float(line) / 1000 for line in open(latency) if line.strip()]
 samples = array.array("f", open(raw, "rb").read())
 frames = len(samples) // 2
-# Runs of digital silence of a millisecond and more, leaving out the silence before the music.
-runs, run, begun = [], 0, False
+# Runs of digital silence of a millisecond and more that break into sound louder than -40 dB within
+# the last 10 ms: the home page's song fades out to nothing before it starts again.
+runs, last_loud, silent_from = [], -1000, 0
 for i in range(frames):
-    if samples[2 * i] == 0 and samples[2 * i + 1] == 0:
-        run += 1
+    peak = max(abs(samples[2 * i]), abs(samples[2 * i + 1]))
+    if peak == 0:
         continue
-    if begun and run >= 44:
-        runs.append(run)
-    begun, run = True, 0
+    if i - silent_from >= 44 and silent_from - last_loud <= 441:
+        runs.append(i - silent_from)
+    if peak >= 0.01:
+        last_loud = i
+    silent_from = i + 1
 stamps = [float(line) for line in open(swaps)]
 stamps = [s for s in stamps if s >= float(start)]
 rate = (len(stamps) - 1) / (stamps[-1] - stamps[0]) if len(stamps) > 1 else 0
 longest = f", the longest {max(runs) / 44.1:.1f} ms" if runs else ""
 print(f"{name}: {len(runs)} drop-outs in {frames / 44100:.1f} s{longest};"
       f" {100 * int(ticks) / int(hz) / float(seconds):.0f}% of a core, {rate:.1f} frames a second;"
-      f" {latency}")
+      f" the server holds {sum(held) / max(len(held), 1):.1f} ms on average")
 PY
 }
 record "home page"

@@ -15,10 +15,6 @@ using namespace std::chrono_literals;
 using support::ChildProcess;
 using Words = std::vector<std::string>;
 
-/// A click would be heard; a run of digital silence this long is not in any of the game's songs
-/// but at their very end.
-constexpr int kDropOut = kMixRate / 1000;
-
 bool Repeat(const std::function<void()>& act, const std::function<bool()>& done) {
   for (int attempt = 0; attempt < 150 && !done(); ++attempt) {
     act();
@@ -72,10 +68,10 @@ class SoundServer : public testing::Test {
     };
   }
 
-  /// The runs of silence, in milliseconds, that `seconds` of the sink hold.
+  /// The drop-outs, in milliseconds, that `seconds` of the sink hold.
   std::vector<double> DropOuts(int seconds) const {
     std::vector<double> runs;
-    for (const int run : support::SilentRuns(server_.Record(seconds), kDropOut)) {
+    for (const int run : support::DropOuts(server_.Record(seconds))) {
       runs.push_back(1000.0 * run / kMixRate);
     }
     return runs;

@@ -27,10 +27,10 @@ PulseServer::PulseServer() {
     throw std::runtime_error("cannot configure the sound server");
   }
   // As root it warns, and plays all the same.
-  server_ = std::make_unique<ChildProcess>(std::vector<std::string>{
-      "env", "HOME=" + (folder_ / "home").string(), Environment()[0], "pulseaudio", "-n", "-F",
-      (folder_ / "server.pa").string(), "--daemonize=no", "--exit-idle-time=-1",
-      "--high-priority=no", "--realtime=no", "--log-target=stderr"});
+  server_ = std::make_unique<ChildProcess>(
+      std::vector<std::string>{"env", "HOME=" + (folder_ / "home").string(), Environment()[0],
+                               "pulseaudio", "-n", "-F", (folder_ / "server.pa").string(),
+                               "--daemonize=no", "--exit-idle-time=-1", "--log-target=stderr"});
   for (int attempt = 0;; ++attempt) {
     std::vector<std::string> info = Environment();
     info.insert(info.begin(), "env");
@@ -63,18 +63,24 @@ std::vector<float> PulseServer::Record(int seconds) const {
   return stereo;
 }
 
-std::vector<int> SilentRuns(const std::vector<float>& stereo, int shortest) {
+std::vector<int> DropOuts(const std::vector<float>& stereo) {
+  // A millisecond of silence is heard as a click. The song was louder than -40 dB within 10 ms of
+  // it.
+  constexpr int64_t kShortest = engine::kMixRate / 1000;
+  constexpr int64_t kLoudWithin = engine::kMixRate / 100;
+  constexpr float kLoud = 0.01f;
   std::vector<int> runs;
-  int run = 0;
-  bool begun = false;
-  for (size_t i = 0; i + 1 < stereo.size(); i += 2) {
-    if (stereo[i] == 0 && stereo[i + 1] == 0) {
-      ++run;
-      continue;
+  int64_t lastLoud = -kLoudWithin - 1;
+  int64_t silentFrom = 0;
+  const auto frames = std::ssize(stereo) / 2;
+  for (int64_t frame = 0; frame < frames; ++frame) {
+    const float peak = std::max(std::abs(stereo[2 * frame]), std::abs(stereo[2 * frame + 1]));
+    if (peak == 0) continue;
+    if (frame - silentFrom >= kShortest && silentFrom - lastLoud <= kLoudWithin) {
+      runs.push_back(static_cast<int>(frame - silentFrom));
     }
-    if (begun && run >= shortest) runs.push_back(run);
-    begun = true;
-    run = 0;
+    if (peak >= kLoud) lastLoud = frame;
+    silentFrom = frame + 1;
   }
   return runs;
 }

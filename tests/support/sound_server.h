@@ -9,8 +9,8 @@
 namespace support {
 
 /// A real PulseAudio beside the test, whose only sink plays to nobody and can be recorded. It has
-/// a home and a runtime folder of its own, and is stopped with the test however that ends. It asks
-/// for no better priority than the game has, as a server without a real-time helper would get.
+/// a home and a runtime folder of its own, and is stopped with the test however that ends. Like a
+/// desktop's server, it takes a real-time priority where the machine grants one.
 class PulseServer {
  public:
   PulseServer();
@@ -29,8 +29,9 @@ class PulseServer {
   std::unique_ptr<ChildProcess> server_;
 };
 
-/// The lengths in samples of the runs of digital silence, of `shortest` samples and more, that
-/// come after the first sound.
-std::vector<int> SilentRuns(const std::vector<float>& stereo, int shortest);
+/// The lengths in samples of the runs of digital silence, a millisecond long and more, that break
+/// into sound: the game's own silences come after a fade, as when the home page's song fades out
+/// to nothing before it starts again.
+std::vector<int> DropOuts(const std::vector<float>& stereo);
 
 }  // namespace support

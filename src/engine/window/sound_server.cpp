@@ -18,8 +18,8 @@ using std::chrono::milliseconds;
 /// From the mixer to the ear, through the stream and the server's own buffer. A drawing that fills
 /// every core can keep the thread that mixes from running for some milliseconds, and the stream
 /// must not run dry meanwhile. A few milliseconds, one callback's worth, clicked several times a
-/// second.
-constexpr milliseconds kLatency{40};
+/// second; 40 ms still clicked now and then with a busy loop on every core.
+constexpr milliseconds kLatency{60};
 /// How much the server asks for at a time: small, so that what it holds stays near the whole.
 constexpr milliseconds kRequest{5};
 constexpr int kFrameBytes = 2 * sizeof(float);
