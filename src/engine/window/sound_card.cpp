@@ -2,10 +2,14 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/audio/mixer.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/window/driver_threads.h"
 #include "engine/window/quiet_standard_error.h"
+#include "engine/window/sound_server.h"
 
 namespace engine {
 namespace {
@@ -33,10 +37,19 @@ SDL_AudioDeviceID OpenDevice() {
   return SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
 }
 
+std::unique_ptr<SoundServer> ConnectToServer() {
+  if (std::getenv("SDL_AUDIODRIVER")) return nullptr;
+  return SoundServer::Connect();
+}
+
 }  // namespace
 
-SoundCard::SoundCard() : device_(OpenDevice()) {
-  if (device_ == 0) {
+SoundCard::SoundCard() {
+  // Before any thread of the sound's starts, so that it keeps the priority that they lose.
+  LowerDriverThreads();
+  server_ = ConnectToServer();
+  if (!server_) device_ = OpenDevice();
+  if (!server_ && device_ == 0) {
     Log::Warning("There is no sound device ({}); playing silently", SDL_GetError());
     return;
   }
@@ -46,7 +59,7 @@ SoundCard::SoundCard() : device_(OpenDevice()) {
       std::this_thread::sleep_for(kDecodeInterval);
     }
   });
-  SDL_PauseAudioDevice(device_, 0);
+  if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
 }
 
 SoundCard::~SoundCard() {

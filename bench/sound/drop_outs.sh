@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Plays the real game through a real sound server and tells whether its sound drops out: a minute
+# of the home page and a minute of a stage that plays itself, each recorded from the server's
+# speakers. Software GL draws a 954×1696 window with every rasteriser thread that it likes.
+#
+# usage: bench/sound/drop_outs.sh [BUILD_FOLDER [SECONDS [busy]]]
+#   With "busy", a busy loop on every core runs beside the game for the middle half of each part.
+set -euo pipefail
+here=$(realpath "$(dirname "$0")")
+build=$(realpath "${1:-build}")
+seconds=${2:-60}
+busy=${3:-}
+work=$(mktemp -d)
+screen=
+trap 'kill $(jobs -p) $screen 2>/dev/null || true; sleep 1; rm -rf "$work"' EXIT
+
+cc -shared -fPIC -O2 -o "$work/swap_stamps.so" "$here/../window/swap_stamps.c" -ldl
+
+# A sound server of its own, with nothing but a null sink. It takes the priority that a desktop's
+# server has where the machine grants it.
+mkdir -p "$work/run" "$work/pulse"
+cat >"$work/pulse/server.pa" <<'PA'
+load-module module-null-sink sink_name=speakers rate=44100
+load-module module-native-protocol-unix
+set-default-sink speakers
+PA
+export XDG_RUNTIME_DIR=$work/run PULSE_RUNTIME_PATH=$work/run/pulse
+env HOME="$work/pulse" pulseaudio -n -F "$work/pulse/server.pa" --daemonize=no \
+  --exit-idle-time=-1 --log-target=stderr \
+  >"$work/pulse.log" 2>&1 &
+for _ in {1..50}; do pactl info >/dev/null 2>&1 && break || sleep 0.1; done
+
+exec 3< <(Xvfb -displayfd 1 -screen 0 1080x1920x24 -nolisten tcp 2>/dev/null & echo "pid $!")
+read -r _ screen <&3
+read -r display <&3
+export DISPLAY=:$display
+env -i HOME="$work" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" LIBGL_ALWAYS_SOFTWARE=1 \
+  LP_NUM_THREADS="${LP_NUM_THREADS:-$(nproc)}" LD_PRELOAD="$work/swap_stamps.so" \
+  SWAP_LOG="$work/swaps.txt" "$build/orvanta" >"$work/game.log" 2>&1 &
+game=$!
+
+# Points of the 1080×1920 screen, which the 954×1696 window shows at 883/1000 of its size.
+click() {
+  xdotool search --name Orvanta mousemove --window %1 $(($1 * 954 / 1080)) $(($2 * 1696 / 1920)) \
+    click 1
+}
+console() {
+  for _ in {1..10}; do click 540 190 && sleep 0.1; done
+  sleep 1 && xdotool type "$1" && xdotool key Return && sleep 1
+}
+events=$work/.local/share/orvanta/Events/analytics.jsonl
+for _ in {1..60}; do grep -q '"Show_200"' "$events" 2>/dev/null && break || sleep 1; done
+sleep 2 && click 540 1724 && sleep 2 # Later, on the welcome
+click 972 1829 && sleep 2            # the settings tab
+console wd
+click 108 1829 && sleep 4 # the home tab, and its music
+
+# The game's time on the processor, in clock ticks: user and system, of all its threads.
+ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
+# What the server holds for the game's stream, by its own account: its buffer and the sink's, in µs.
+# Read once a second.
+latencies() {
+  while sleep 1; do
+    pactl list sink-inputs | awk '/Buffer Latency/ { b = $3 } /Sink Latency/ { print b + $3 }'
+  done
+}
+busy_loops() {
+  sleep "$((seconds / 4))"
+  for _ in $(seq "$(nproc)"); do timeout "$((seconds / 2))" sh -c 'while :; do :; done' & done
+  wait
+}
+record() {
+  local name=$1 from before
+  from=$(tail -n 1 "$work/swaps.txt")
+  before=$(ticks)
+  latencies >"$work/latency.txt" &
+  reader=$!
+  loops=
+  if [ -n "$busy" ]; then
+    busy_loops &
+    loops=$!
+  fi
+  timeout "$seconds" parecord --device=speakers.monitor --raw --format=float32le --rate=44100 \
+    --channels=2 "$work/$name.raw" || true
+  [ -z "$loops" ] || wait "$loops"
+  kill "$reader"
+  python3 - "$work/$name.raw" "$work/swaps.txt" "$from" "$(($(ticks) - before))" \
+    "$(getconf CLK_TCK)" "$seconds" "$name" "$work/latency.txt" <<'PY'
+import array, sys
+raw, swaps, start, ticks, hz, seconds, name, latency = sys.argv[1:]
+held = [float(line) / 1000 for line in open(latency) if line.strip()]
+samples = array.array("f", open(raw, "rb").read())
+frames = len(samples) // 2
+# Runs of digital silence of a millisecond and more that break into sound louder than -40 dB within
+# the last 10 ms: the home page's song fades out to nothing before it starts again.
+runs, last_loud, silent_from = [], -1000, 0
+for i in range(frames):
+    peak = max(abs(samples[2 * i]), abs(samples[2 * i + 1]))
+    if peak == 0:
+        continue
+    if i - silent_from >= 44 and silent_from - last_loud <= 441:
+        runs.append(i - silent_from)
+    if peak >= 0.01:
+        last_loud = i
+    silent_from = i + 1
+stamps = [float(line) for line in open(swaps)]
+stamps = [s for s in stamps if s >= float(start)]
+rate = (len(stamps) - 1) / (stamps[-1] - stamps[0]) if len(stamps) > 1 else 0
+longest = f", the longest {max(runs) / 44.1:.1f} ms" if runs else ""
+print(f"{name}: {len(runs)} drop-outs in {frames / 44100:.1f} s{longest};"
+      f" {100 * int(ticks) / int(hz) / float(seconds):.0f}% of a core, {rate:.1f} frames a second;"
+      f" the server holds {sum(held) / max(len(held), 1):.1f} ms on average")
+PY
+}
+record "home page"
+click 890 1441 && sleep 5 # Evening Star
+click 540 1690 && sleep 3 # Got it, under the guide
+xdotool key space && sleep 3 # tap to play
+record stage
