@@ -53,12 +53,12 @@ pa_stream_state_t AsStream(pa_context_state_t state) {
 }  // namespace
 
 std::unique_ptr<SoundServer> SoundServer::Connect() {
-  std::unique_ptr<SoundServer> server(new SoundServer());
+  auto server = std::make_unique<SoundServer>(Key());
   if (!server->Open()) return nullptr;
   return server;
 }
 
-SoundServer::SoundServer() : loop_(pa_threaded_mainloop_new()) {}
+SoundServer::SoundServer(Key) : loop_(pa_threaded_mainloop_new()) {}
 
 bool SoundServer::Open() {
   const char* name = SDL_GetHint(SDL_HINT_APP_NAME);

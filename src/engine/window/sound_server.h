@@ -15,11 +15,16 @@ class SoundServer {
  public:
   /// None when no server answers.
   static std::unique_ptr<SoundServer> Connect();
+  /// Only `Connect` has the key, so that no stream is left unopened.
+  class Key {
+    Key() = default;
+    friend class SoundServer;
+  };
+  explicit SoundServer(Key);
   SoundServer(const SoundServer&) = delete;
   ~SoundServer();
 
  private:
-  SoundServer();
   bool Open();
   static void Write(pa_stream* stream, size_t bytes, void* self);
 
