@@ -113,7 +113,7 @@ print(f"{name}: {len(runs)} drop-outs in {frames / 44100:.1f} s{longest};"
 PY
 }
 record "home page"
-click 890 1441 && sleep 5 # Evening Star
+click 890 1697 && sleep 5 # Ode to Joy, which outlasts the minute
 click 540 1690 && sleep 3 # Got it, under the guide
 xdotool key space && sleep 3 # tap to play
 record stage
