@@ -59,6 +59,13 @@ GLuint LinkProgram(const char* fragmentShader) {
 /// showing a kept frame costs about as much as a layer that covers the screen.
 constexpr float kMostRedrawn = 0.5f;
 
+/// An opaque rectangle smaller than four of the rasteriser's 64-pixel tiles saves less than the
+/// draw calls that cutting the batches below it around it cost.
+constexpr float kLeastCover = 4 * 64 * 64;
+/// The largest opaque rectangles that batches below are cut around: each cuts a batch into at
+/// most four more draw calls.
+constexpr size_t kMostCovers = 4;
+
 /// GL takes offsets into a bound buffer as pointers.
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
@@ -198,27 +205,49 @@ void GlRenderer::DrawChanged(const DrawList& list, const std::vector<Rect>& chan
 }
 
 void GlRenderer::DrawBatches(const DrawList& list, glm::ivec2 corner) {
+  const auto opaque = [this](const Texture& texture) { return KnownOpaque(texture); };
+  // Every batch's runs before anything is drawn, so that what later ones paint over is known.
+  runs_.clear();
+  batchRuns_.clear();
+  covers_.clear();
+  for (size_t i = 0; i < list.batches.size(); ++i) {
+    batchRuns_.push_back(runs_.size());
+    if (list.batches[i].clip.Empty()) continue;
+    SplitIntoRuns(list, i, opaque, oneBatch_);
+    FindCovers(list, i, oneBatch_, kLeastCover, covers_);
+    runs_.insert(runs_.end(), oneBatch_.begin(), oneBatch_.end());
+  }
+  batchRuns_.push_back(runs_.size());
+  const auto area = [](const Cover& cover) { return cover.pixels.Width() * cover.pixels.Height(); };
+  std::ranges::sort(covers_, std::greater(), area);
+  if (covers_.size() > kMostCovers) covers_.resize(kMostCovers);
+
   // Unknown, so that the first run sets both.
   int program = -1, blending = -1;
-  const auto opaque = [this](const Texture& texture) { return KnownOpaque(texture); };
   for (size_t i = 0; i < list.batches.size(); ++i) {
     const auto& [texture, clip, first] = list.batches[i];
-    const size_t end =
-        i + 1 < list.batches.size() ? list.batches[i + 1].firstIndex : list.indices.size();
-    if (clip.Empty() || first == end) continue;
-    const glm::ivec2 low = glm::round(clip.min), high = glm::round(clip.max);
-    glScissor(corner.x + low.x, corner.y + low.y, high.x - low.x, high.y - low.y);
+    if (batchRuns_[i] == batchRuns_[i + 1]) continue;
+    coversLater_.clear();
+    for (const Cover& cover : covers_) {
+      if (cover.batch > i) coversLater_.push_back(cover.pixels);
+    }
+    UncoveredParts({glm::round(clip.min), glm::round(clip.max)}, coversLater_, parts_);
+    if (parts_.empty()) continue;
     Bind(texture);
-    SplitIntoRuns(list, i, opaque, runs_);
-    for (const DrawRun& run : runs_) {
-      if (std::exchange(program, run.flat) != run.flat) glUseProgram(programs_[run.flat].name);
-      // Blending an opaque pixel gives the pixel, so only the reading of what is below is saved.
-      // The rasteriser also drops what lies under an opaque triangle that covers a whole tile.
-      if (std::exchange(blending, !run.opaque) != !run.opaque) {
-        run.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+    for (const Rect& part : parts_) {
+      const glm::ivec2 low = part.min, high = part.max;
+      glScissor(corner.x + low.x, corner.y + low.y, high.x - low.x, high.y - low.y);
+      for (size_t r = batchRuns_[i]; r < batchRuns_[i + 1]; ++r) {
+        const DrawRun& run = runs_[r];
+        if (std::exchange(program, run.flat) != run.flat) glUseProgram(programs_[run.flat].name);
+        // Blending an opaque pixel gives the pixel, so only the reading of what is below is saved.
+        // The rasteriser also drops what lies under an opaque triangle that covers a whole tile.
+        if (std::exchange(blending, !run.opaque) != !run.opaque) {
+          run.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.endIndex - run.firstIndex),
+                       GL_UNSIGNED_INT, Offset(run.firstIndex * sizeof(uint32_t)));
       }
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.endIndex - run.firstIndex),
-                     GL_UNSIGNED_INT, Offset(run.firstIndex * sizeof(uint32_t)));
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/changed_tiles.h"
+#include "engine/render/covers.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_runs.h"
 
@@ -13,7 +14,8 @@ namespace engine {
 /// Shows draw lists through GLES 3. It lives and dies with the current context. What needs no
 /// texture or no blending is drawn without, which a software rasteriser draws in about half the
 /// time. A frame that changes little of the one before is drawn into a kept copy of it, only
-/// where it changed, and the copy is shown.
+/// where it changed, and the copy is shown. Nothing is drawn where a later opaque rectangle
+/// paints over it.
 class GlRenderer {
  public:
   /// Software drivers accept a swap interval without keeping to it.
@@ -56,7 +58,12 @@ class GlRenderer {
   /// The general one, then the one for plain colour.
   std::array<Program, 2> programs_{};
   std::vector<Uploaded> uploaded_;
+  /// Every batch's runs, one after another, and the first run of each batch.
   std::vector<DrawRun> runs_;
+  std::vector<size_t> batchRuns_;
+  std::vector<DrawRun> oneBatch_;
+  std::vector<Cover> covers_;
+  std::vector<Rect> coversLater_, parts_;
   /// Whether this frame sent any pixels to the card, which a kept frame would not show.
   bool sentPixels_ = false;
   DrawnFrame drawn_;
