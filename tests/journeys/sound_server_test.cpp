@@ -81,8 +81,9 @@ class SoundServer : public testing::Test {
 
  private:
   support::TempFolder home_;
+  // Never reset between clients, as a server does by default when its last one leaves.
   ChildProcess screen_{
-      {"Xvfb", "-displayfd", "1", "-screen", "0", "1080x1920x24", "-nolisten", "tcp"}};
+      {"Xvfb", "-displayfd", "1", "-screen", "0", "1080x1920x24", "-nolisten", "tcp", "-noreset"}};
 };
 
 TEST_F(SoundServer, TheHomePageAndAStageNeverDropOutOnAQuietOrABusyMachine) {

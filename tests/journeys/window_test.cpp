@@ -144,8 +144,10 @@ class Window : public testing::Test {
 
  private:
   glm::ivec2 window_{540, 960};
+  // Never reset: a server that resets as its last client leaves, as an xprop may while the window
+  // manager is still connecting, turns the window manager away.
   ChildProcess server_{
-      {"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}};
+      {"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"}};
   std::optional<ChildProcess> manager_;
 };
 
@@ -218,7 +220,7 @@ TEST_F(Window, WhatCannotRunSaysWhyInOneLine) {
 }
 
 TEST_F(Window, F11AndAltEnterSwitchFullScreenWhereEscapeStaysTheBackKey) {
-  StartWindowManager();
+  ASSERT_NO_FATAL_FAILURE(StartWindowManager());
   ChildProcess game(Game());
   ASSERT_TRUE(Repeat([] {}, Sent("Show_200"))) << game.Output();
   const Area windowed = Geometry();
@@ -240,7 +242,7 @@ TEST_F(Window, F11AndAltEnterSwitchFullScreenWhereEscapeStaysTheBackKey) {
 }
 
 TEST_F(Window, TheFullScreenKeysAreNeverTheGamesOwn) {
-  StartWindowManager();
+  ASSERT_NO_FATAL_FAILURE(StartWindowManager());
   ChildProcess game(Game());
   ASSERT_TRUE(Repeat([] {}, Sent("Show_200"))) << game.Output();
   Xdotool({"key", "Escape"});
@@ -262,7 +264,7 @@ TEST_F(Window, TheFullScreenKeysAreNeverTheGamesOwn) {
 }
 
 TEST_F(Window, TheWindowOpensWhereItWasLeftUnlessThatNoLongerFitsTheScreen) {
-  StartWindowManager();
+  ASSERT_NO_FATAL_FAILURE(StartWindowManager());
   // Each run but the first goes straight home, where the first puts the guide.
   const auto run = [&](const Words& environment = {}) {
     DeleteFile(Events());
