@@ -7,34 +7,21 @@
 #include "engine/engine.h"
 #include "support/child_process.h"
 #include "support/sound_server.h"
+#include "support/virtual_screen.h"
 
 namespace {
 
 using namespace engine;
 using namespace std::chrono_literals;
 using support::ChildProcess;
+using support::Repeat;
 using Words = std::vector<std::string>;
-
-bool Repeat(const std::function<void()>& act, const std::function<bool()>& done) {
-  for (int attempt = 0; attempt < 150 && !done(); ++attempt) {
-    act();
-    std::this_thread::sleep_for(700ms);
-  }
-  return done();
-}
 
 class SoundServer : public testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(Repeat([] {}, [&] { return !Display().empty(); })) << screen_.Output();
-  }
+  void SetUp() override { ASSERT_TRUE(screen_.Ready()) << screen_.Output(); }
 
-  std::string Display() const {
-    for (const std::string& line : Split(screen_.Output(), "\n")) {
-      if (ParseInt(line)) return "DISPLAY=:" + line;
-    }
-    return "";
-  }
+  std::string Display() const { return screen_.Display(); }
 
   /// The game in a home of its own, playing through the server, with as many rasteriser threads
   /// as there are cores.
@@ -81,9 +68,7 @@ class SoundServer : public testing::Test {
 
  private:
   support::TempFolder home_;
-  // Never reset between clients, as a server does by default when its last one leaves.
-  ChildProcess screen_{
-      {"Xvfb", "-displayfd", "1", "-screen", "0", "1080x1920x24", "-nolisten", "tcp", "-noreset"}};
+  support::VirtualScreen screen_{"1080x1920x24"};
 };
 
 TEST_F(SoundServer, TheHomePageAndAStageNeverDropOutOnAQuietOrABusyMachine) {

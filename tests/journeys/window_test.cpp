@@ -5,38 +5,23 @@
 
 #include "engine/engine.h"
 #include "support/child_process.h"
+#include "support/virtual_screen.h"
 
 namespace {
 
 using namespace engine;
 using namespace std::chrono_literals;
 using support::ChildProcess;
+using support::Repeat;
 using testing::HasSubstr;
 using testing::Not;
 using Words = std::vector<std::string>;
 
-/// Does `act` again and again until `done`, for at most some two minutes.
-bool Repeat(const std::function<void()>& act, const std::function<bool()>& done) {
-  for (int attempt = 0; attempt < 150 && !done(); ++attempt) {
-    act();
-    std::this_thread::sleep_for(700ms);
-  }
-  return done();
-}
-
 class Window : public testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(Repeat([] {}, [&] { return !Display().empty(); })) << server_.Output();
-  }
+  void SetUp() override { ASSERT_TRUE(server_.Ready()) << server_.Output(); }
 
-  /// Xvfb prints the number of its display once it is ready.
-  std::string Display() const {
-    for (const std::string& line : Split(server_.Output(), "\n")) {
-      if (ParseInt(line)) return "DISPLAY=:" + line;
-    }
-    return "";
-  }
+  std::string Display() const { return server_.Display(); }
 
   /// The game's command line, in a home of its own and with no sound card.
   Words Game(const Words& environment = {}, const Words& flags = {}) const {
@@ -144,10 +129,7 @@ class Window : public testing::Test {
 
  private:
   glm::ivec2 window_{540, 960};
-  // Never reset: a server that resets as its last client leaves, as an xprop may while the window
-  // manager is still connecting, turns the window manager away.
-  ChildProcess server_{
-      {"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"}};
+  support::VirtualScreen server_{"1920x1080x24"};
   std::optional<ChildProcess> manager_;
 };
 
