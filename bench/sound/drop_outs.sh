@@ -91,23 +91,27 @@ raw, swaps, start, ticks, hz, seconds, name, latency = sys.argv[1:]
 held = [float(line) / 1000 for line in open(latency) if line.strip()]
 samples = array.array("f", open(raw, "rb").read())
 frames = len(samples) // 2
-# Runs of digital silence of a millisecond and more that break into sound louder than -40 dB within
-# the last 10 ms: the home page's song fades out to nothing before it starts again.
-runs, last_loud, silent_from = [], -1000, 0
+# Runs of digital silence of a millisecond and more that break into sound louder than -30 dB within
+# the last 10 ms. The home page's song fades out over 3 s, a frame at a time, and is silent as it
+# starts again: its last step is a frame's share of the fade, up to -30 dB for a frame of 90 ms.
+runs, fades, last_loud, silent_from = [], 0, -1000, 0
 for i in range(frames):
     peak = max(abs(samples[2 * i]), abs(samples[2 * i + 1]))
     if peak == 0:
         continue
-    if i - silent_from >= 44 and silent_from - last_loud <= 441:
-        runs.append(i - silent_from)
-    if peak >= 0.01:
+    if i - silent_from >= 44:
+        if silent_from - last_loud <= 441:
+            runs.append(i - silent_from)
+        elif silent_from > 0:
+            fades += 1
+    if peak >= 0.0316:
         last_loud = i
     silent_from = i + 1
 stamps = [float(line) for line in open(swaps)]
 stamps = [s for s in stamps if s >= float(start)]
 rate = (len(stamps) - 1) / (stamps[-1] - stamps[0]) if len(stamps) > 1 else 0
 longest = f", the longest {max(runs) / 44.1:.1f} ms" if runs else ""
-print(f"{name}: {len(runs)} drop-outs in {frames / 44100:.1f} s{longest};"
+print(f"{name}: {len(runs)} drop-outs in {frames / 44100:.1f} s{longest}, {fades} silences after a fade;"
       f" {100 * int(ticks) / int(hz) / float(seconds):.0f}% of a core, {rate:.1f} frames a second;"
       f" the server holds {sum(held) / max(len(held), 1):.1f} ms on average")
 PY

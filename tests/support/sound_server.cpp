@@ -64,11 +64,12 @@ std::vector<float> PulseServer::Record(int seconds) const {
 }
 
 std::vector<int> DropOuts(const std::vector<float>& stereo) {
-  // A millisecond of silence is heard as a click. The song was louder than -40 dB within 10 ms of
-  // it.
+  // A millisecond of silence is heard as a click, where the song was louder than -30 dB within 10
+  // ms of it. The home page's song fades out over 3 s a frame at a time and is silent as it starts
+  // again: its last step is a frame's share of the fade, up to -30 dB for a frame of 90 ms.
   constexpr int64_t kShortest = engine::kMixRate / 1000;
   constexpr int64_t kLoudWithin = engine::kMixRate / 100;
-  constexpr float kLoud = 0.01f;
+  constexpr float kLoud = 0.0316f;
   std::vector<int> runs;
   int64_t lastLoud = -kLoudWithin - 1;
   int64_t silentFrom = 0;
