@@ -42,6 +42,9 @@ file(GLOB benchmarks CONFIGURE_DEPENDS bench/*.cpp)
 orvanta_rig(bench ${benchmarks})
 # The screens' draw bench makes its own GL context.
 target_link_libraries(bench PRIVATE benchmark::benchmark PkgConfig::window)
+# How far behind the game's clock its sound is heard: records a sound server of its own.
+orvanta_rig(heard-late bench/sound/heard_late.cpp)
+target_link_libraries(heard-late PRIVATE PkgConfig::window)
 
 if(ORVANTA_FUZZ)
   file(GLOB fuzzers CONFIGURE_DEPENDS tests/fuzz/*_fuzz.cpp)

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# How far behind the stage's clock the song is heard through a real sound server, measured from
+# what reaches the server's speakers: SDL's driver to the server, as the game played before it had
+# a stream of its own, and the game's own stream; on a quiet machine, then with a busy loop on every
+# core. A last run hears the game's stream through a loopback that adds a tenth of a second, which
+# the figure must show, since the game cannot know of it.
+#
+# usage: bench/sound/heard_late.sh [BUILD_FOLDER [SECONDS]]
+set -euo pipefail
+build=$(realpath "${1:-build}")
+seconds=${2:-30}
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; sleep 1; rm -rf "$work"' EXIT
+
+mkdir -p "$work/run" "$work/pulse"
+cat >"$work/pulse/server.pa" <<'PA'
+load-module module-null-sink sink_name=speakers rate=44100
+load-module module-null-sink sink_name=far rate=44100
+load-module module-native-protocol-unix
+set-default-sink speakers
+PA
+export XDG_RUNTIME_DIR=$work/run PULSE_RUNTIME_PATH=$work/run/pulse
+env HOME="$work/pulse" pulseaudio -n -F "$work/pulse/server.pa" --daemonize=no \
+  --exit-idle-time=-1 --log-target=stderr >"$work/pulse.log" 2>&1 &
+for _ in {1..50}; do pactl info >/dev/null 2>&1 && break || sleep 0.1; done
+
+heard() {
+  env -i HOME="$work" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" "$@" 2>>"$work/game.log"
+}
+loops=()
+busy() {
+  for _ in $(seq "$(nproc)"); do
+    timeout "$((2 * seconds + 10))" sh -c 'while :; do :; done' &
+    loops+=($!)
+  done
+}
+
+heard SDL_AUDIODRIVER=pulseaudio "$build/heard-late" "SDL's driver (before), quiet" "$seconds"
+heard "$build/heard-late" "the game's stream (after), quiet" "$seconds"
+busy
+heard SDL_AUDIODRIVER=pulseaudio "$build/heard-late" "SDL's driver (before), busy" "$seconds"
+heard "$build/heard-late" "the game's stream (after), busy" "$seconds"
+kill "${loops[@]}" 2>/dev/null || true
+
+# The known delay: the speakers played again to a second sink a tenth of a second later, end to end
+# by the loopback's own reckoning.
+loopback=$(pactl load-module module-loopback source=speakers.monitor sink=far latency_msec=100)
+sleep 3
+heard "$build/heard-late" "the game's stream (after), quiet, through a 100 ms loopback" \
+  "$seconds" far.monitor
+pactl unload-module "$loopback"
