@@ -1,6 +1,8 @@
 #include "engine/render/changed_tiles.h"
 
 #include <algorithm>
+#include <limits>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -131,6 +133,25 @@ std::optional<std::vector<Rect>> ChangedTiles(const DrawnFrame& before, const Dr
     for (size_t t = head; t + tail < count; ++t) mark(now, first + 3 * t);
   }
   return grid.Rectangles();
+}
+
+void JoinToFewest(std::vector<Rect>& rects, size_t most) {
+  const auto area = [](const Rect& rect) { return rect.Width() * rect.Height(); };
+  const auto joint = [](const Rect& a, const Rect& b) {
+    return Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
+  };
+  while (rects.size() > std::max<size_t>(most, 1)) {
+    size_t keep = 0, join = 1;
+    float fewest = std::numeric_limits<float>::max();
+    for (size_t i = 0; i < rects.size(); ++i) {
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        const float beyond = area(joint(rects[i], rects[j])) - area(rects[i]) - area(rects[j]);
+        if (beyond < fewest) std::tie(fewest, keep, join) = std::tuple(beyond, i, j);
+      }
+    }
+    rects[keep] = joint(rects[keep], rects[join]);
+    rects.erase(rects.begin() + static_cast<ptrdiff_t>(join));
+  }
 }
 
 }  // namespace engine

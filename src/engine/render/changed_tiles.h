@@ -32,6 +32,10 @@ struct DrawnFrame {
 std::optional<std::vector<Rect>> ChangedTiles(const DrawnFrame& before, const DrawList& now,
                                               glm::ivec2 size);
 
+/// Joins the two rectangles whose joint rectangle holds the fewest pixels beyond theirs, again and
+/// again, until at most `most` are left, and at least one. Each still covers what it covered.
+void JoinToFewest(std::vector<Rect>& rects, size_t most);
+
 /// The side of a tile, in window pixels: small enough that a twinkle changes little more than
 /// itself, large enough that the rectangles stay few.
 inline constexpr int kTileSide = 16;

@@ -59,6 +59,11 @@ GLuint LinkProgram(const char* fragmentShader) {
 /// showing a kept frame costs about as much as a layer that covers the screen.
 constexpr float kMostRedrawn = 0.5f;
 
+/// The software rasteriser keeps tens of megabytes more for a frame of many clipped draws: the home
+/// page's 60 changed rectangles held 40 MB beside the frame drawn whole, 16 of them none, at the
+/// cost of drawing about a third more pixels again.
+constexpr size_t kMostRedrawnAreas = 16;
+
 /// An opaque rectangle smaller than four of the rasteriser's 64-pixel tiles saves less than the
 /// draw calls that cutting the batches below it around it cost.
 constexpr float kLeastCover = 4 * 64 * 64;
@@ -124,7 +129,8 @@ void GlRenderer::Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size
   glBufferData(GL_ARRAY_BUFFER, std::ssize(list.vertices) * GLsizeiptr{sizeof(Vertex)},
                list.vertices.data(), GL_STREAM_DRAW);
 
-  const auto changed = sentPixels_ ? std::nullopt : ChangedTiles(drawn_, list, size);
+  auto changed = sentPixels_ ? std::nullopt : ChangedTiles(drawn_, list, size);
+  if (changed) JoinToFewest(*changed, kMostRedrawnAreas);
   drawn_.Keep(list);
   float changedPixels = 0;
   for (const Rect& rect : changed.value_or(std::vector<Rect>())) {

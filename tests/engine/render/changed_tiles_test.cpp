@@ -75,5 +75,20 @@ TEST(ChangedTiles, FramesOfOtherBatchesOrBackgroundsAreNotCompared) {
   EXPECT_EQ(ChangedTiles(before, other, kWindow), std::nullopt);
 }
 
+TEST(ChangedTiles, RectanglesJoinWhereTheyAddTheFewestPixels) {
+  const Rect left{{0, 0}, {16, 16}}, nextToIt{{16, 0}, {32, 16}}, below{{0, 32}, {16, 48}},
+      far{{300, 300}, {316, 316}};
+  // Those that touch join first, with nothing added; then the nearer of the rest.
+  std::vector<Rect> rects{far, left, below, nextToIt};
+  JoinToFewest(rects, 3);
+  EXPECT_EQ(rects, (std::vector<Rect>{far, {{0, 0}, {32, 16}}, below}));
+  JoinToFewest(rects, 2);
+  EXPECT_EQ(rects, (std::vector<Rect>{far, {{0, 0}, {32, 48}}}));
+  JoinToFewest(rects, 2);
+  EXPECT_EQ(rects.size(), 2u);
+  JoinToFewest(rects, 0);
+  EXPECT_EQ(rects, (std::vector<Rect>{{{0, 0}, {316, 316}}}));
+}
+
 }  // namespace
 }  // namespace engine
