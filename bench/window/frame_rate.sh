@@ -53,7 +53,10 @@ env -i HOME="$work" DISPLAY="$display" SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWA
 game=$!
 
 # Points of the 1080×1920 screen, which the window shows at WINDOW/1080 of its size.
-to() { xdotool search --name Orvanta mousemove --window %1 $(($1 * window / 1080)) $(($2 * window / 1080)); }
+to() {
+  local x=$(($1 * window / 1080)) y=$(($2 * window / 1080))
+  xdotool search --name Orvanta mousemove --window %1 "$x" "$y"
+}
 click() { to "$1" "$2" && xdotool click 1; }
 console() {
   for _ in {1..10}; do click 540 190 && sleep 0.1; done
