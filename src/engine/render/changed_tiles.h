@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/covers.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -28,9 +29,12 @@ struct DrawnFrame {
 
 /// Square tiles of window pixels: those over which any triangle that differs from the frame before
 /// lay, before or now, joined into rectangles. Every pixel outside them comes out as it did.
-/// None when the two frames have other batches or backgrounds, and nothing can be kept.
+/// A tile wholly inside one of `covers` of the frame now, whose triangles are as they were, hides
+/// what earlier batches changed there. A batch whose clip moved changed all that it painted, before
+/// and now. None when the two frames have other batches, textures or backgrounds, and nothing
+/// can be kept.
 std::optional<std::vector<Rect>> ChangedTiles(const DrawnFrame& before, const DrawList& now,
-                                              glm::ivec2 size);
+                                              glm::ivec2 size, std::span<const Cover> covers = {});
 
 /// The side of a tile, in window pixels: small enough that a twinkle changes little more than
 /// itself, large enough that the rectangles stay few.

@@ -14,8 +14,8 @@ namespace engine {
 /// Shows draw lists through GLES 3. It lives and dies with the current context. What needs no
 /// texture or no blending is drawn without, which a software rasteriser draws in about half the
 /// time. A frame that changes little of the one before is drawn into a kept copy of it, only
-/// where it changed, and the copy is shown. Nothing is drawn where a later opaque rectangle
-/// paints over it.
+/// where it changed, and the copy is shown. Nothing is drawn where a later opaque rectangle or
+/// convex shape paints over it.
 class GlRenderer {
  public:
   /// Software drivers accept a swap interval without keeping to it.
@@ -42,6 +42,12 @@ class GlRenderer {
 
   void DrawWhole(const DrawList& list, glm::ivec2 corner, glm::ivec2 size);
   void DrawChanged(const DrawList& list, const std::vector<Rect>& changed, glm::ivec2 size);
+  /// Puts into `partial_` the triangles of the list over the changed areas.
+  void GatherChanged(const DrawList& list, const std::vector<Rect>& changed, glm::ivec2 size);
+  /// Cuts every batch of the list into runs and finds what each paints over, before anything is
+  /// drawn, so that what later ones hide is known.
+  void FindRuns(const DrawList& list);
+  /// Draws the runs found last, which must be the list's.
   void DrawBatches(const DrawList& list, glm::ivec2 corner);
   /// Binds the framebuffer that holds the frame kept, of that size.
   void UseCanvas(glm::ivec2 size);
@@ -62,7 +68,7 @@ class GlRenderer {
   std::vector<DrawRun> runs_;
   std::vector<size_t> batchRuns_;
   std::vector<DrawRun> oneBatch_;
-  std::vector<Cover> covers_;
+  std::vector<Cover> covers_, hiding_;
   std::vector<Rect> coversLater_, parts_;
   /// Whether this frame sent any pixels to the card, which a kept frame would not show.
   bool sentPixels_ = false;
@@ -73,6 +79,12 @@ class GlRenderer {
   bool canvasHolds_ = false;
   /// The triangles of a frame that lie over what changed.
   DrawList partial_;
+  /// Each changed area's part of a batch's clip, and the batch's indices over it.
+  std::vector<Rect> within_;
+  std::vector<std::vector<uint32_t>> inArea_;
+  /// Which changed area each tile is of, or -1; and the triangle last added to each area.
+  std::vector<int> areaOfTile_;
+  std::vector<size_t> lastAdded_;
 };
 
 }  // namespace engine

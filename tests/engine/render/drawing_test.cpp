@@ -76,6 +76,23 @@ TEST_F(Drawing, AFrameDrawnOnlyWhereItChangedIsTheFrameDrawnWhole) {
   EXPECT_TRUE(kept == whole);
 }
 
+TEST_F(Drawing, WhatMovesBeneathAnOpaqueDiscIsRedrawnOnlyWhereItIsSeen) {
+  Renderer& moving = Disc({0.5f, 0.5f}, Color::Hex(0xff0000).WithAlpha(0.5f));
+  // Drawn later, and large enough to cut what lies beneath it.
+  Disc({0, 0}, Color::Hex(0x204080)).Owner().SetLocalScale(2.5f);
+  (void)TakeScreenshot(0.25f);
+  (void)TakeScreenshot(0.25f);
+  const std::vector<Vec2> steps = {{0.7f, 0.3f}, {0.6f, 2.2f}, {0.2f, 0.4f}};
+  for (const Vec2 step : steps) {
+    moving.Owner().SetPosition(step);
+    const auto kept = TakeScreenshot(0.25f)->pixels;
+    camera->Owner().SetPosition(Vec3(30, 0, -10));
+    (void)TakeScreenshot(0.25f);
+    camera->Owner().SetPosition(Vec3(0, 0, -10));
+    EXPECT_TRUE(kept == TakeScreenshot(0.25f)->pixels) << step.x << ", " << step.y;
+  }
+}
+
 TEST_F(Drawing, ACutOffMeshEndsAtItsProgress) {
   auto& strip = Object::Create("").Add<MeshRenderer>();
   const Color start = kWhite.WithAlpha(0);
