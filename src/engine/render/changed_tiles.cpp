@@ -249,6 +249,30 @@ void DrawnFrame::Keep(const DrawList& list) {
   }
 }
 
+size_t BatchesAsBefore(const DrawnFrame& before, const DrawList& now) {
+  if (!(before.background == now.background)) return 0;
+  const size_t fewer = std::min(before.batches.size(), now.batches.size());
+  for (size_t i = 0; i < fewer; ++i) {
+    const DrawnFrame::Batch& was = before.batches[i];
+    const DrawList::Batch& is = now.batches[i];
+    const size_t wasEnd =
+        i + 1 < before.batches.size() ? before.batches[i + 1].firstIndex : before.indices.size();
+    const size_t end =
+        i + 1 < now.batches.size() ? now.batches[i + 1].firstIndex : now.indices.size();
+    if (was.texture != is.texture.get() || !(was.clip == is.clip) ||
+        wasEnd - was.firstIndex != end - is.firstIndex) {
+      return i;
+    }
+    for (size_t k = 0; k < end - is.firstIndex; ++k) {
+      if (!Same(before.vertices[before.indices[was.firstIndex + k]],
+                now.vertices[now.indices[is.firstIndex + k]])) {
+        return i;
+      }
+    }
+  }
+  return fewer;
+}
+
 std::optional<std::vector<Rect>> ChangedTiles(const DrawnFrame& before, const DrawList& now,
                                               glm::ivec2 size, std::span<const Cover> covers) {
   if (!(before.background == now.background)) return std::nullopt;

@@ -36,6 +36,10 @@ struct DrawnFrame {
 std::optional<std::vector<Rect>> ChangedTiles(const DrawnFrame& before, const DrawList& now,
                                               glm::ivec2 size, std::span<const Cover> covers = {});
 
+/// How many batches at the start of the frame now are as they were before, triangle for triangle,
+/// over the same background.
+size_t BatchesAsBefore(const DrawnFrame& before, const DrawList& now);
+
 /// The side of a tile, in window pixels: small enough that a twinkle changes little more than
 /// itself, large enough that the rectangles stay few.
 inline constexpr int kTileSide = 16;

@@ -128,6 +128,9 @@ void GlRenderer::Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size
 
   FindRuns(list);
   const auto changed = sentPixels_ ? std::nullopt : ChangedTiles(drawn_, list, size, covers_);
+  // The base holds the first batches only while they stay as they were.
+  const size_t stayed = sentPixels_ ? 0 : BatchesAsBefore(drawn_, list);
+  if (stayed < baseBatches_) baseBatches_ = 0;
   drawn_.Keep(list);
   float changedPixels = 0;
   for (const Rect& rect : changed.value_or(std::vector<Rect>())) {
@@ -144,6 +147,7 @@ void GlRenderer::Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size
   const bool kept = canvasHolds_ && canvasSize_ == size;
   UseCanvas(size);
   if (kept) {
+    if (baseBatches_ == 0 && stayed > 0) DrawBase(list, stayed, size);
     DrawChanged(list, *changed, size);
   } else {
     DrawWhole(list, {0, 0}, size);
@@ -158,7 +162,27 @@ void GlRenderer::Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size
   glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 
-void GlRenderer::DrawWhole(const DrawList& list, glm::ivec2 corner, glm::ivec2 size) {
+void GlRenderer::DrawBase(const DrawList& list, size_t batches, glm::ivec2 size) {
+  if (!base_) {
+    glGenFramebuffers(1, &base_);
+    glGenRenderbuffers(1, &baseStorage_);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, base_);
+  if (baseSize_ != size) {
+    baseSize_ = size;
+    glBindRenderbuffer(GL_RENDERBUFFER, baseStorage_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, baseStorage_);
+  }
+  // Alone, so that nothing that later batches paint over is left out of it.
+  FindRuns(list, batches);
+  DrawWhole(list, {0, 0}, size, batches);
+  baseBatches_ = batches;
+  glBindFramebuffer(GL_FRAMEBUFFER, canvas_);
+}
+
+void GlRenderer::DrawWhole(const DrawList& list, glm::ivec2 corner, glm::ivec2 size,
+                           size_t batches) {
   glDisable(GL_SCISSOR_TEST);
   const bool letterboxed = corner != glm::ivec2(0);
   Clear(letterboxed ? kBlack : list.background);
@@ -168,7 +192,7 @@ void GlRenderer::DrawWhole(const DrawList& list, glm::ivec2 corner, glm::ivec2 s
   glViewport(corner.x, corner.y, size.x, size.y);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(list.indices) * GLsizeiptr{sizeof(uint32_t)},
                list.indices.data(), GL_STREAM_DRAW);
-  DrawBatches(list, corner);
+  DrawBatches(list, corner, batches);
 }
 
 void GlRenderer::DrawChanged(const DrawList& list, const std::vector<Rect>& changed,
@@ -177,8 +201,20 @@ void GlRenderer::DrawChanged(const DrawList& list, const std::vector<Rect>& chan
   partial_.vertices = list.vertices;
   partial_.white = list.white;
   glViewport(0, 0, size.x, size.y);
+  if (baseBatches_ > 0) {
+    // The first batches as they stay, copied: the rasteriser copies rows of the same format.
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, base_);
+    for (const Rect& area : changed) {
+      const glm::ivec2 low = area.min, high = area.max;
+      glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y,
+                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_);
+  }
   glEnable(GL_SCISSOR_TEST);
   for (const Rect& area : changed) {
+    if (baseBatches_ > 0) break;
     glScissor(static_cast<int>(area.min.x), static_cast<int>(area.min.y),
               static_cast<int>(area.Width()), static_cast<int>(area.Height()));
     Clear(list.background);
@@ -210,7 +246,7 @@ void GlRenderer::GatherChanged(const DrawList& list, const std::vector<Rect>& ch
   within_.resize(changed.size());
   inArea_.resize(changed.size());
   lastAdded_.resize(changed.size());
-  for (size_t i = 0; i < list.batches.size(); ++i) {
+  for (size_t i = baseBatches_; i < list.batches.size(); ++i) {
     const auto& [texture, clip, first] = list.batches[i];
     const size_t end =
         i + 1 < list.batches.size() ? list.batches[i + 1].firstIndex : list.indices.size();
@@ -250,12 +286,12 @@ void GlRenderer::GatherChanged(const DrawList& list, const std::vector<Rect>& ch
   }
 }
 
-void GlRenderer::FindRuns(const DrawList& list) {
+void GlRenderer::FindRuns(const DrawList& list, size_t batches) {
   const auto opaque = [this](const Texture& texture) { return KnownOpaque(texture); };
   runs_.clear();
   batchRuns_.clear();
   covers_.clear();
-  for (size_t i = 0; i < list.batches.size(); ++i) {
+  for (size_t i = 0; i < std::min(batches, list.batches.size()); ++i) {
     batchRuns_.push_back(runs_.size());
     if (list.batches[i].clip.Empty()) continue;
     SplitIntoRuns(list, i, opaque, oneBatch_);
@@ -265,10 +301,10 @@ void GlRenderer::FindRuns(const DrawList& list) {
   batchRuns_.push_back(runs_.size());
 }
 
-void GlRenderer::DrawBatches(const DrawList& list, glm::ivec2 corner) {
+void GlRenderer::DrawBatches(const DrawList& list, glm::ivec2 corner, size_t batches) {
   // Unknown, so that the first run sets both.
   int program = -1, blending = -1;
-  for (size_t i = 0; i < list.batches.size(); ++i) {
+  for (size_t i = 0; i < std::min(batches, list.batches.size()); ++i) {
     const auto& [texture, clip, first] = list.batches[i];
     const size_t firstRun = batchRuns_[i], endRun = batchRuns_[i + 1];
     if (firstRun == endRun) continue;
@@ -334,6 +370,7 @@ void GlRenderer::UseCanvas(glm::ivec2 size) {
   glBindFramebuffer(GL_FRAMEBUFFER, canvas_);
   if (canvasSize_ == size) return;
   canvasSize_ = size;
+  baseBatches_ = 0;
   glBindRenderbuffer(GL_RENDERBUFFER, canvasStorage_);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, canvasStorage_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -40,15 +41,19 @@ class GlRenderer {
     int sizeUniform;
   };
 
-  void DrawWhole(const DrawList& list, glm::ivec2 corner, glm::ivec2 size);
+  /// Draws the first `batches` of the list, or all.
+  void DrawWhole(const DrawList& list, glm::ivec2 corner, glm::ivec2 size,
+                 size_t batches = SIZE_MAX);
+  /// Draws the first `batches` of the list alone into the base, which then holds them.
+  void DrawBase(const DrawList& list, size_t batches, glm::ivec2 size);
   void DrawChanged(const DrawList& list, const std::vector<Rect>& changed, glm::ivec2 size);
   /// Puts into `partial_` the triangles of the list over the changed areas.
   void GatherChanged(const DrawList& list, const std::vector<Rect>& changed, glm::ivec2 size);
   /// Cuts every batch of the list into runs and finds what each paints over, before anything is
   /// drawn, so that what later ones hide is known.
-  void FindRuns(const DrawList& list);
-  /// Draws the runs found last, which must be the list's.
-  void DrawBatches(const DrawList& list, glm::ivec2 corner);
+  void FindRuns(const DrawList& list, size_t batches = SIZE_MAX);
+  /// Draws the runs found last, which must be the list's, of its first `batches`.
+  void DrawBatches(const DrawList& list, glm::ivec2 corner, size_t batches = SIZE_MAX);
   /// Binds the framebuffer that holds the frame kept, of that size.
   void UseCanvas(glm::ivec2 size);
   Uploaded* Find(const Texture& texture);
@@ -77,6 +82,11 @@ class GlRenderer {
   glm::ivec2 canvasSize_{0};
   /// Whether the canvas holds the frame before.
   bool canvasHolds_ = false;
+  /// The first batches of the frames, while they stay as they were, drawn once; and how many, none
+  /// when it holds nothing. Where a frame changed, they are copied from it, not drawn again.
+  unsigned base_ = 0, baseStorage_ = 0;
+  glm::ivec2 baseSize_{0};
+  size_t baseBatches_ = 0;
   /// The triangles of a frame that lie over what changed.
   DrawList partial_;
   /// Each changed area's part of a batch's clip, and the batch's indices over it.
