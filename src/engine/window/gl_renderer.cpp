@@ -131,6 +131,7 @@ void GlRenderer::Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size
   // The base holds the first batches only while they stay as they were.
   const size_t stayed = sentPixels_ ? 0 : BatchesAsBefore(drawn_, list);
   if (stayed < baseBatches_) baseBatches_ = 0;
+  stillFrames_ = stayed > 0 ? stillFrames_ + 1 : 0;
   drawn_.Keep(list);
   float changedPixels = 0;
   for (const Rect& rect : changed.value_or(std::vector<Rect>())) {
@@ -147,7 +148,7 @@ void GlRenderer::Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size
   const bool kept = canvasHolds_ && canvasSize_ == size;
   UseCanvas(size);
   if (kept) {
-    if (baseBatches_ == 0 && stayed > 0) DrawBase(list, stayed, size);
+    if (baseBatches_ == 0 && stillFrames_ >= kSettledFrames) DrawBase(list, stayed, size);
     DrawChanged(list, *changed, size);
   } else {
     DrawWhole(list, {0, 0}, size);

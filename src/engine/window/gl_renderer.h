@@ -19,6 +19,11 @@ namespace engine {
 /// convex shape paints over it.
 class GlRenderer {
  public:
+  /// Frames in a row that the first batch must stay as it was before those that stay are kept: half
+  /// a second, since drawing them once more costs a frame more than it saves when they change
+  /// often, as a stage's do.
+  static constexpr int kSettledFrames = 30;
+
   /// Software drivers accept a swap interval without keeping to it.
   static bool DrawsInSoftware();
 
@@ -87,6 +92,8 @@ class GlRenderer {
   unsigned base_ = 0, baseStorage_ = 0;
   glm::ivec2 baseSize_{0};
   size_t baseBatches_ = 0;
+  /// For how many frames in a row the first batch at least stayed as it was.
+  int stillFrames_ = 0;
   /// The triangles of a frame that lie over what changed.
   DrawList partial_;
   /// Each changed area's part of a batch's clip, and the batch's indices over it.

@@ -3,6 +3,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/text/markup.h"
+#include "engine/window/gl_renderer.h"
 #include "engine/window/screenshot.h"
 #include "support/engine_test.h"
 
@@ -90,8 +91,9 @@ TEST_F(Drawing, WhatMovesOverAStillPictureAndBeneathAnOpaqueDiscIsRedrawnOnlyWhe
   (void)TakeScreenshot(0.25f);
   const std::vector<Vec2> steps = {{0.7f, 0.3f}, {0.6f, 2.2f}, {0.2f, 0.4f}};
   for (const Vec2 step : steps) {
-    // A frame that changes nothing after one drawn whole is the first to be kept.
-    (void)TakeScreenshot(0.25f);
+    // A frame that changes nothing after one drawn whole is the first to be kept, and the picture
+    // that stays is kept apart once it has stayed long enough.
+    for (int frame = 0; frame <= GlRenderer::kSettledFrames; ++frame) (void)TakeScreenshot(0.25f);
     moving.Owner().SetPosition(step);
     const auto kept = TakeScreenshot(0.25f)->pixels;
     camera->Owner().SetPosition(Vec3(30, 0, -10));
