@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/covers.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -28,16 +29,24 @@ struct DrawnFrame {
 
 /// Square tiles of window pixels: those over which any triangle that differs from the frame before
 /// lay, before or now, joined into rectangles. Every pixel outside them comes out as it did.
-/// None when the two frames have other batches or backgrounds, and nothing can be kept.
+/// A tile wholly inside one of `covers` of the frame now, whose triangles are as they were, hides
+/// what earlier batches changed there. A batch whose clip moved changed all that it painted, before
+/// and now. None when the two frames have other batches, textures or backgrounds, and nothing
+/// can be kept.
 std::optional<std::vector<Rect>> ChangedTiles(const DrawnFrame& before, const DrawList& now,
-                                              glm::ivec2 size);
+                                              glm::ivec2 size, std::span<const Cover> covers = {});
 
-/// Joins the two rectangles whose joint rectangle holds the fewest pixels beyond theirs, again and
-/// again, until at most `most` are left, and at least one. Each still covers what it covered.
-void JoinToFewest(std::vector<Rect>& rects, size_t most);
+/// How many batches at the start of the frame now are as they were before, triangle for triangle,
+/// over the same background.
+size_t BatchesAsBefore(const DrawnFrame& before, const DrawList& now);
 
 /// The side of a tile, in window pixels: small enough that a twinkle changes little more than
 /// itself, large enough that the rectangles stay few.
 inline constexpr int kTileSide = 16;
+
+/// The changed rectangles of a frame are at most this many where squares of tiles allow. The
+/// software rasteriser kept 40 MB more for the home page's sixty clipped areas a frame than for a
+/// frame drawn whole, and nothing more for 16.
+inline constexpr size_t kMostChangedAreas = 16;
 
 }  // namespace engine

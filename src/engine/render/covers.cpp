@@ -1,6 +1,8 @@
 #include "engine/render/covers.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 
 namespace engine {
@@ -28,6 +30,71 @@ std::optional<int> LeftOut(const std::array<Vec2, 3>& triangle, const Rect& boun
   return std::nullopt;
 }
 
+/// Fans with more corners than this are left whole: finding the rectangle inside takes time that
+/// grows with the square of the corners, and shapes so round are seldom large.
+constexpr size_t kMostFanCorners = 200;
+
+/// How many triangles from `index`, before `end`, turn about one corner as a fan does: each one
+/// after the first shares that corner and starts along the far edge of the one before.
+size_t FanLength(const std::vector<uint32_t>& indices, size_t index, size_t end) {
+  size_t count = 1;
+  while (index + 3 * count + 2 < end && indices[index + 3 * count] == indices[index] &&
+         indices[index + 3 * count + 1] == indices[index + 3 * count - 1]) {
+    ++count;
+  }
+  return count;
+}
+
+/// Whether every corner of the outline lies on one side of each of its edges, or on it.
+bool Convex(const std::vector<Vec2>& outline) {
+  int side = 0;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const Vec2 &from = outline[i], &to = outline[(i + 1) % outline.size()];
+    for (const Vec2 point : outline) {
+      const float turn = Cross(to - from, point - from);
+      const int sign = (turn > 0) - (turn < 0);
+      if (sign == 0) continue;
+      if (side != 0 && sign != side) return false;
+      side = sign;
+    }
+  }
+  return side != 0;
+}
+
+/// The largest upright rectangle inside a convex outline whose bottom and top lie at the heights
+/// of two of its corners. Across a convex shape, the left edge lies furthest right and the right
+/// edge furthest left at one end of any span of heights, so the rectangle's sides are found there.
+Rect LargestInside(const std::vector<Vec2>& outline) {
+  // From left to right across the outline, at the height of each corner.
+  std::vector<Vec2> across;
+  for (const Vec2 corner : outline) {
+    Vec2 span(std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest());
+    for (size_t i = 0; i < outline.size(); ++i) {
+      const Vec2 &a = outline[i], &b = outline[(i + 1) % outline.size()];
+      if (corner.y < std::min(a.y, b.y) || corner.y > std::max(a.y, b.y)) continue;
+      if (a.y == b.y) {
+        span = {std::min({span.x, a.x, b.x}), std::max({span.y, a.x, b.x})};
+      } else {
+        const float x = a.x + (corner.y - a.y) * (b.x - a.x) / (b.y - a.y);
+        span = {std::min(span.x, x), std::max(span.y, x)};
+      }
+    }
+    across.push_back(span);
+  }
+  Rect best{};
+  float bestArea = 0;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    for (size_t j = i + 1; j < outline.size(); ++j) {
+      const Rect inside{{std::max(across[i].x, across[j].x), std::min(outline[i].y, outline[j].y)},
+                        {std::min(across[i].y, across[j].y), std::max(outline[i].y, outline[j].y)}};
+      if (inside.Empty() || inside.Width() * inside.Height() <= bestArea) continue;
+      best = inside;
+      bestArea = inside.Width() * inside.Height();
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 void FindCovers(const DrawList& list, size_t batch, std::span<const DrawRun> runs, float leastArea,
@@ -39,9 +106,29 @@ void FindCovers(const DrawList& list, size_t batch, std::span<const DrawRun> run
                                list.vertices[list.indices[index + 1]].position,
                                list.vertices[list.indices[index + 2]].position};
   };
+  // Only pixels wholly inside, which any rule for edges paints.
+  const auto add = [&](size_t firstIndex, size_t endIndex, const Rect& inside) {
+    const Rect pixels = Rect{glm::ceil(inside.min), glm::floor(inside.max)}.Intersection(scissor);
+    if (pixels.Empty() || pixels.Width() * pixels.Height() < leastArea) return;
+    covers.push_back({firstIndex, endIndex, pixels});
+  };
+  std::vector<Vec2> outline;
   for (const DrawRun& run : runs) {
     if (!run.opaque) continue;
     for (size_t index = run.firstIndex; index + 5 < run.endIndex; index += 3) {
+      if (const size_t fan = FanLength(list.indices, index, run.endIndex); fan >= 3) {
+        const auto at = [&](size_t i) { return list.vertices[list.indices[i]].position; };
+        outline.assign({at(index), at(index + 1)});
+        for (size_t t = 0; t < fan; ++t) outline.push_back(at(index + 3 * t + 2));
+        Rect bounds{outline[0], outline[0]};
+        for (const Vec2 point : outline) bounds = bounds.Including(point);
+        if (outline.size() <= kMostFanCorners && bounds.Width() * bounds.Height() >= leastArea &&
+            Convex(outline)) {
+          add(index, index + 3 * fan, LargestInside(outline));
+        }
+        index += 3 * (fan - 1);
+        continue;
+      }
       const auto one = triangle(index), other = triangle(index + 3);
       Rect bounds{one[0], one[0]};
       for (const auto* points : {&one, &other}) {
@@ -51,10 +138,7 @@ void FindCovers(const DrawList& list, size_t batch, std::span<const DrawRun> run
       const auto first = LeftOut(one, bounds), second = LeftOut(other, bounds);
       // Opposite corners left out: the two halves of the rectangle either side of one diagonal.
       if (!first || !second || (*first ^ *second) != 3) continue;
-      // Only pixels wholly inside, which any rule for edges paints.
-      const Rect pixels = Rect{glm::ceil(bounds.min), glm::floor(bounds.max)}.Intersection(scissor);
-      if (pixels.Empty() || pixels.Width() * pixels.Height() < leastArea) continue;
-      covers.push_back({batch, pixels});
+      add(index, index + 6, bounds);
       index += 3;
     }
   }

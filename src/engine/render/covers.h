@@ -7,19 +7,22 @@
 
 namespace engine {
 
-/// Window pixels that one batch paints over with opaque colour, whatever lay there before: what
-/// earlier batches would draw there is never seen.
+/// Window pixels that some triangles paint over with opaque colour, whatever lay there before:
+/// what is drawn there before them is never seen.
 struct Cover {
-  size_t batch;
-  /// Whole pixels, each inside both the batch's clip and one opaque upright rectangle.
+  /// Where in the list's indices the triangles that paint it begin and end.
+  size_t firstIndex;
+  size_t endIndex;
+  /// Whole pixels, each inside both the batch's clip and one opaque shape.
   Rect pixels;
 
   bool operator==(const Cover&) const = default;
 };
 
-/// Adds to `covers` the upright rectangles of the opaque runs of batch `batch` of `list`: two
-/// triangles in a row that split their bounds along a diagonal. Those smaller than `leastArea`
-/// pixels are left out.
+/// Adds to `covers` what the opaque runs of batch `batch` of `list` paint over: each upright
+/// rectangle, two triangles in a row that split their bounds along a diagonal, and the largest
+/// upright rectangle inside each convex shape drawn as a fan of three triangles or more, such as a
+/// panel with rounded corners or a disc. Those smaller than `leastArea` pixels are left out.
 void FindCovers(const DrawList& list, size_t batch, std::span<const DrawRun> runs, float leastArea,
                 std::vector<Cover>& covers);
 

@@ -56,19 +56,16 @@ GLuint LinkProgram(const char* fragmentShader) {
 }
 
 /// Above this share of the screen changed, a frame is drawn whole and straight to the window:
-/// showing a kept frame costs about as much as a layer that covers the screen.
-constexpr float kMostRedrawn = 0.5f;
-
-/// The software rasteriser keeps tens of megabytes more for a frame of many clipped draws: the home
-/// page's 60 changed rectangles held 40 MB beside the frame drawn whole, 16 of them none, at the
-/// cost of drawing about a third more pixels again.
-constexpr size_t kMostRedrawnAreas = 16;
+/// showing a kept frame costs about as much as a layer that covers the screen. Screens are three
+/// layers deep or more where they change, and each triangle left out saves setting it up, so a
+/// list that scrolls under a still top and bar, a fifth of the screen, is still cheaper kept.
+constexpr float kMostRedrawn = 0.8f;
 
 /// An opaque rectangle smaller than four of the rasteriser's 64-pixel tiles saves less than the
 /// draw calls that cutting the batches below it around it cost.
 constexpr float kLeastCover = 4 * 64 * 64;
-/// The largest opaque rectangles that batches below are cut around: each cuts a batch into at
-/// most four more draw calls.
+/// The most opaque rectangles over a batch that its runs below are cut around: each cuts a run
+/// into at most four more draw calls.
 constexpr size_t kMostCovers = 4;
 
 /// GL takes offsets into a bound buffer as pointers.
@@ -129,8 +126,12 @@ void GlRenderer::Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size
   glBufferData(GL_ARRAY_BUFFER, std::ssize(list.vertices) * GLsizeiptr{sizeof(Vertex)},
                list.vertices.data(), GL_STREAM_DRAW);
 
-  auto changed = sentPixels_ ? std::nullopt : ChangedTiles(drawn_, list, size);
-  if (changed) JoinToFewest(*changed, kMostRedrawnAreas);
+  FindRuns(list);
+  const auto changed = sentPixels_ ? std::nullopt : ChangedTiles(drawn_, list, size, covers_);
+  // The base holds the first batches only while they stay as they were.
+  const size_t stayed = sentPixels_ ? 0 : BatchesAsBefore(drawn_, list);
+  if (stayed < baseBatches_) baseBatches_ = 0;
+  stillFrames_ = stayed > 0 ? stillFrames_ + 1 : 0;
   drawn_.Keep(list);
   float changedPixels = 0;
   for (const Rect& rect : changed.value_or(std::vector<Rect>())) {
@@ -147,6 +148,7 @@ void GlRenderer::Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size
   const bool kept = canvasHolds_ && canvasSize_ == size;
   UseCanvas(size);
   if (kept) {
+    if (baseBatches_ == 0 && stillFrames_ >= kSettledFrames) DrawBase(list, stayed, size);
     DrawChanged(list, *changed, size);
   } else {
     DrawWhole(list, {0, 0}, size);
@@ -161,7 +163,27 @@ void GlRenderer::Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size
   glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 
-void GlRenderer::DrawWhole(const DrawList& list, glm::ivec2 corner, glm::ivec2 size) {
+void GlRenderer::DrawBase(const DrawList& list, size_t batches, glm::ivec2 size) {
+  if (!base_) {
+    glGenFramebuffers(1, &base_);
+    glGenRenderbuffers(1, &baseStorage_);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, base_);
+  if (baseSize_ != size) {
+    baseSize_ = size;
+    glBindRenderbuffer(GL_RENDERBUFFER, baseStorage_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, baseStorage_);
+  }
+  // Alone, so that nothing that later batches paint over is left out of it.
+  FindRuns(list, batches);
+  DrawWhole(list, {0, 0}, size, batches);
+  baseBatches_ = batches;
+  glBindFramebuffer(GL_FRAMEBUFFER, canvas_);
+}
+
+void GlRenderer::DrawWhole(const DrawList& list, glm::ivec2 corner, glm::ivec2 size,
+                           size_t batches) {
   glDisable(GL_SCISSOR_TEST);
   const bool letterboxed = corner != glm::ivec2(0);
   Clear(letterboxed ? kBlack : list.background);
@@ -171,7 +193,7 @@ void GlRenderer::DrawWhole(const DrawList& list, glm::ivec2 corner, glm::ivec2 s
   glViewport(corner.x, corner.y, size.x, size.y);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(list.indices) * GLsizeiptr{sizeof(uint32_t)},
                list.indices.data(), GL_STREAM_DRAW);
-  DrawBatches(list, corner);
+  DrawBatches(list, corner, batches);
 }
 
 void GlRenderer::DrawChanged(const DrawList& list, const std::vector<Rect>& changed,
@@ -180,43 +202,97 @@ void GlRenderer::DrawChanged(const DrawList& list, const std::vector<Rect>& chan
   partial_.vertices = list.vertices;
   partial_.white = list.white;
   glViewport(0, 0, size.x, size.y);
+  if (baseBatches_ > 0) {
+    // The first batches as they stay, copied: the rasteriser copies rows of the same format.
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, base_);
+    for (const Rect& area : changed) {
+      const glm::ivec2 low = area.min, high = area.max;
+      glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y,
+                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_);
+  }
   glEnable(GL_SCISSOR_TEST);
   for (const Rect& area : changed) {
+    if (baseBatches_ > 0) break;
     glScissor(static_cast<int>(area.min.x), static_cast<int>(area.min.y),
               static_cast<int>(area.Width()), static_cast<int>(area.Height()));
     Clear(list.background);
-    // Every triangle that may cover a pixel of the area, each batch held within it.
-    for (size_t i = 0; i < list.batches.size(); ++i) {
-      const auto& [texture, clip, first] = list.batches[i];
-      const size_t end =
-          i + 1 < list.batches.size() ? list.batches[i + 1].firstIndex : list.indices.size();
-      const Rect within = Rect{glm::round(clip.min), glm::round(clip.max)}.Intersection(area);
-      if (within.Empty()) continue;
-      const size_t start = partial_.indices.size();
-      for (size_t index = first; index + 2 < end; index += 3) {
-        const Vec2 a = list.vertices[list.indices[index]].position;
-        const Vec2 b = list.vertices[list.indices[index + 1]].position;
-        const Vec2 c = list.vertices[list.indices[index + 2]].position;
-        const Rect bounds{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
-        if (!bounds.Grown(1).Overlaps(within)) continue;
-        partial_.indices.insert(partial_.indices.end(), list.indices.begin() + index,
-                                list.indices.begin() + index + 3);
-      }
-      if (partial_.indices.size() > start) partial_.batches.push_back({texture, within, start});
-    }
   }
+  GatherChanged(list, changed, size);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(partial_.indices) * GLsizeiptr{sizeof(uint32_t)},
                partial_.indices.data(), GL_STREAM_DRAW);
+  FindRuns(partial_);
   DrawBatches(partial_, {0, 0});
 }
 
-void GlRenderer::DrawBatches(const DrawList& list, glm::ivec2 corner) {
+void GlRenderer::GatherChanged(const DrawList& list, const std::vector<Rect>& changed,
+                               glm::ivec2 size) {
+  if (changed.empty()) return;
+  Rect reach = changed.front();
+  for (const Rect& area : changed) reach = reach.Including(area.min).Including(area.max);
+  // Every triangle that may cover a pixel of an area, each batch held within each area. The areas
+  // do not overlap, so the order between them does not matter. Each is found through the tiles
+  // that a triangle's bounds reach, which are few.
+  const glm::ivec2 tiles = (size + kTileSide - 1) / kTileSide;
+  areaOfTile_.assign(size_t(tiles.x) * tiles.y, -1);
+  for (size_t area = 0; area < changed.size(); ++area) {
+    const glm::ivec2 from = glm::ivec2(changed[area].min) / kTileSide;
+    const glm::ivec2 to = (glm::ivec2(changed[area].max) + kTileSide - 1) / kTileSide;
+    for (int y = from.y; y < to.y; ++y) {
+      for (int x = from.x; x < to.x; ++x) areaOfTile_[y * tiles.x + x] = static_cast<int>(area);
+    }
+  }
+  within_.resize(changed.size());
+  inArea_.resize(changed.size());
+  lastAdded_.resize(changed.size());
+  for (size_t i = baseBatches_; i < list.batches.size(); ++i) {
+    const auto& [texture, clip, first] = list.batches[i];
+    const size_t end =
+        i + 1 < list.batches.size() ? list.batches[i + 1].firstIndex : list.indices.size();
+    const Rect scissor{glm::round(clip.min), glm::round(clip.max)};
+    const Rect batchReach = scissor.Intersection(reach);
+    if (batchReach.Empty()) continue;
+    for (size_t area = 0; area < changed.size(); ++area) {
+      within_[area] = scissor.Intersection(changed[area]);
+      inArea_[area].clear();
+      lastAdded_[area] = SIZE_MAX;
+    }
+    for (size_t index = first; index + 2 < end; index += 3) {
+      const Vec2 a = list.vertices[list.indices[index]].position;
+      const Vec2 b = list.vertices[list.indices[index + 1]].position;
+      const Vec2 c = list.vertices[list.indices[index + 2]].position;
+      const Rect bounds =
+          Rect{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))}.Grown(1).Intersection(
+              batchReach);
+      if (bounds.Empty()) continue;
+      const glm::ivec2 from = glm::ivec2(bounds.min) / kTileSide;
+      const glm::ivec2 to = glm::min(glm::ivec2(bounds.max) / kTileSide, tiles - 1);
+      for (int y = from.y; y <= to.y; ++y) {
+        for (int x = from.x; x <= to.x; ++x) {
+          const int area = areaOfTile_[y * tiles.x + x];
+          if (area < 0 || std::exchange(lastAdded_[area], index) == index) continue;
+          if (within_[area].Empty() || !bounds.Overlaps(within_[area])) continue;
+          inArea_[area].insert(inArea_[area].end(), list.indices.begin() + index,
+                               list.indices.begin() + index + 3);
+        }
+      }
+    }
+    for (size_t area = 0; area < changed.size(); ++area) {
+      if (inArea_[area].empty()) continue;
+      partial_.batches.push_back({texture, within_[area], partial_.indices.size()});
+      partial_.indices.insert(partial_.indices.end(), inArea_[area].begin(), inArea_[area].end());
+    }
+  }
+}
+
+void GlRenderer::FindRuns(const DrawList& list, size_t batches) {
   const auto opaque = [this](const Texture& texture) { return KnownOpaque(texture); };
-  // Every batch's runs before anything is drawn, so that what later ones paint over is known.
   runs_.clear();
   batchRuns_.clear();
   covers_.clear();
-  for (size_t i = 0; i < list.batches.size(); ++i) {
+  for (size_t i = 0; i < std::min(batches, list.batches.size()); ++i) {
     batchRuns_.push_back(runs_.size());
     if (list.batches[i].clip.Empty()) continue;
     SplitIntoRuns(list, i, opaque, oneBatch_);
@@ -224,35 +300,64 @@ void GlRenderer::DrawBatches(const DrawList& list, glm::ivec2 corner) {
     runs_.insert(runs_.end(), oneBatch_.begin(), oneBatch_.end());
   }
   batchRuns_.push_back(runs_.size());
-  const auto area = [](const Cover& cover) { return cover.pixels.Width() * cover.pixels.Height(); };
-  std::ranges::sort(covers_, std::greater(), area);
-  if (covers_.size() > kMostCovers) covers_.resize(kMostCovers);
+}
 
+void GlRenderer::DrawBatches(const DrawList& list, glm::ivec2 corner, size_t batches) {
   // Unknown, so that the first run sets both.
   int program = -1, blending = -1;
-  for (size_t i = 0; i < list.batches.size(); ++i) {
+  for (size_t i = 0; i < std::min(batches, list.batches.size()); ++i) {
     const auto& [texture, clip, first] = list.batches[i];
-    if (batchRuns_[i] == batchRuns_[i + 1]) continue;
-    coversLater_.clear();
+    const size_t firstRun = batchRuns_[i], endRun = batchRuns_[i + 1];
+    if (firstRun == endRun) continue;
+    const Rect scissor{glm::round(clip.min), glm::round(clip.max)};
+    // What is painted over the batch's clip after its first run, the largest first.
+    hiding_.clear();
     for (const Cover& cover : covers_) {
-      if (cover.batch > i) coversLater_.push_back(cover.pixels);
+      const Rect over = cover.pixels.Intersection(scissor);
+      if (cover.firstIndex >= runs_[firstRun].endIndex && !over.Empty()) {
+        hiding_.push_back({cover.firstIndex, cover.endIndex, over});
+      }
     }
-    UncoveredParts({glm::round(clip.min), glm::round(clip.max)}, coversLater_, parts_);
-    if (parts_.empty()) continue;
-    Bind(texture);
-    for (const Rect& part : parts_) {
-      const glm::ivec2 low = part.min, high = part.max;
-      glScissor(corner.x + low.x, corner.y + low.y, high.x - low.x, high.y - low.y);
-      for (size_t r = batchRuns_[i]; r < batchRuns_[i + 1]; ++r) {
-        const DrawRun& run = runs_[r];
-        if (std::exchange(program, run.flat) != run.flat) glUseProgram(programs_[run.flat].name);
-        // Blending an opaque pixel gives the pixel, so only the reading of what is below is saved.
-        // The rasteriser also drops what lies under an opaque triangle that covers a whole tile.
-        if (std::exchange(blending, !run.opaque) != !run.opaque) {
-          run.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+    const auto area = [](const Cover& cover) {
+      return cover.pixels.Width() * cover.pixels.Height();
+    };
+    std::ranges::sort(hiding_, std::greater(), area);
+    if (hiding_.size() > kMostCovers) hiding_.resize(kMostCovers);
+
+    bool bound = false;
+    for (size_t from = firstRun, to = firstRun; from < endRun; from = to) {
+      // Runs in a row that the same covers are painted after are drawn in the same parts.
+      const auto later = [&](size_t run) {
+        unsigned mask = 0;
+        for (size_t c = 0; c < hiding_.size(); ++c) {
+          if (hiding_[c].firstIndex >= runs_[run].endIndex) mask |= 1u << c;
         }
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.endIndex - run.firstIndex),
-                       GL_UNSIGNED_INT, Offset(run.firstIndex * sizeof(uint32_t)));
+        return mask;
+      };
+      const unsigned mask = later(from);
+      while (to < endRun && later(to) == mask) ++to;
+      coversLater_.clear();
+      for (size_t c = 0; c < hiding_.size(); ++c) {
+        if (mask & 1u << c) coversLater_.push_back(hiding_[c].pixels);
+      }
+      UncoveredParts(scissor, coversLater_, parts_);
+      if (parts_.empty()) continue;
+      if (!std::exchange(bound, true)) Bind(texture);
+      for (const Rect& part : parts_) {
+        const glm::ivec2 low = part.min, high = part.max;
+        glScissor(corner.x + low.x, corner.y + low.y, high.x - low.x, high.y - low.y);
+        for (size_t r = from; r < to; ++r) {
+          const DrawRun& run = runs_[r];
+          if (std::exchange(program, run.flat) != run.flat) glUseProgram(programs_[run.flat].name);
+          // Blending an opaque pixel gives the pixel, so only the reading of what is below is
+          // saved. The rasteriser also drops what lies under an opaque triangle that covers a
+          // whole tile.
+          if (std::exchange(blending, !run.opaque) != !run.opaque) {
+            run.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+          }
+          glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.endIndex - run.firstIndex),
+                         GL_UNSIGNED_INT, Offset(run.firstIndex * sizeof(uint32_t)));
+        }
       }
     }
   }
@@ -266,6 +371,7 @@ void GlRenderer::UseCanvas(glm::ivec2 size) {
   glBindFramebuffer(GL_FRAMEBUFFER, canvas_);
   if (canvasSize_ == size) return;
   canvasSize_ = size;
+  baseBatches_ = 0;
   glBindRenderbuffer(GL_RENDERBUFFER, canvasStorage_);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, canvasStorage_);

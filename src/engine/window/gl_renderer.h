@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,10 +15,15 @@ namespace engine {
 /// Shows draw lists through GLES 3. It lives and dies with the current context. What needs no
 /// texture or no blending is drawn without, which a software rasteriser draws in about half the
 /// time. A frame that changes little of the one before is drawn into a kept copy of it, only
-/// where it changed, and the copy is shown. Nothing is drawn where a later opaque rectangle
-/// paints over it.
+/// where it changed, and the copy is shown. Nothing is drawn where a later opaque rectangle or
+/// convex shape paints over it.
 class GlRenderer {
  public:
+  /// Frames in a row that the first batch must stay as it was before those that stay are kept: half
+  /// a second, since drawing them once more costs a frame more than it saves when they change
+  /// often, as a stage's do.
+  static constexpr int kSettledFrames = 30;
+
   /// Software drivers accept a swap interval without keeping to it.
   static bool DrawsInSoftware();
 
@@ -40,9 +46,19 @@ class GlRenderer {
     int sizeUniform;
   };
 
-  void DrawWhole(const DrawList& list, glm::ivec2 corner, glm::ivec2 size);
+  /// Draws the first `batches` of the list, or all.
+  void DrawWhole(const DrawList& list, glm::ivec2 corner, glm::ivec2 size,
+                 size_t batches = SIZE_MAX);
+  /// Draws the first `batches` of the list alone into the base, which then holds them.
+  void DrawBase(const DrawList& list, size_t batches, glm::ivec2 size);
   void DrawChanged(const DrawList& list, const std::vector<Rect>& changed, glm::ivec2 size);
-  void DrawBatches(const DrawList& list, glm::ivec2 corner);
+  /// Puts into `partial_` the triangles of the list over the changed areas.
+  void GatherChanged(const DrawList& list, const std::vector<Rect>& changed, glm::ivec2 size);
+  /// Cuts every batch of the list into runs and finds what each paints over, before anything is
+  /// drawn, so that what later ones hide is known.
+  void FindRuns(const DrawList& list, size_t batches = SIZE_MAX);
+  /// Draws the runs found last, which must be the list's, of its first `batches`.
+  void DrawBatches(const DrawList& list, glm::ivec2 corner, size_t batches = SIZE_MAX);
   /// Binds the framebuffer that holds the frame kept, of that size.
   void UseCanvas(glm::ivec2 size);
   Uploaded* Find(const Texture& texture);
@@ -62,7 +78,7 @@ class GlRenderer {
   std::vector<DrawRun> runs_;
   std::vector<size_t> batchRuns_;
   std::vector<DrawRun> oneBatch_;
-  std::vector<Cover> covers_;
+  std::vector<Cover> covers_, hiding_;
   std::vector<Rect> coversLater_, parts_;
   /// Whether this frame sent any pixels to the card, which a kept frame would not show.
   bool sentPixels_ = false;
@@ -71,8 +87,21 @@ class GlRenderer {
   glm::ivec2 canvasSize_{0};
   /// Whether the canvas holds the frame before.
   bool canvasHolds_ = false;
+  /// The first batches of the frames, while they stay as they were, drawn once; and how many, none
+  /// when it holds nothing. Where a frame changed, they are copied from it, not drawn again.
+  unsigned base_ = 0, baseStorage_ = 0;
+  glm::ivec2 baseSize_{0};
+  size_t baseBatches_ = 0;
+  /// For how many frames in a row the first batch at least stayed as it was.
+  int stillFrames_ = 0;
   /// The triangles of a frame that lie over what changed.
   DrawList partial_;
+  /// Each changed area's part of a batch's clip, and the batch's indices over it.
+  std::vector<Rect> within_;
+  std::vector<std::vector<uint32_t>> inArea_;
+  /// Which changed area each tile is of, or -1; and the triangle last added to each area.
+  std::vector<int> areaOfTile_;
+  std::vector<size_t> lastAdded_;
 };
 
 }  // namespace engine

@@ -23,6 +23,14 @@ struct Shapes {
     for (const Vec2 corner : corners) list.vertices.push_back({corner, list.white.uv.min, color});
     for (const uint32_t index : {0, 1, 2, 1, 3, 2}) list.indices.push_back(first + index);
   }
+  /// A convex outline as a fan of triangles from its first corner, as shapes are filled.
+  void Fan(std::span<const Vec2> outline, uint32_t color = kOpaque) {
+    const auto first = static_cast<uint32_t>(list.vertices.size());
+    for (const Vec2 corner : outline) list.vertices.push_back({corner, list.white.uv.min, color});
+    for (uint32_t i = 1; i + 1 < outline.size(); ++i) {
+      for (const uint32_t index : {0u, i, i + 1}) list.indices.push_back(first + index);
+    }
+  }
   void Box(Rect box, uint32_t color = kOpaque) {
     Add({box.min, {box.max.x, box.min.y}, {box.min.x, box.max.y}, box.max}, color);
   }
@@ -64,6 +72,37 @@ TEST(Covers, NothingSeeThroughTurnedTornOrSmallCovers) {
       // The second triangle takes the first's bottom edge instead of the far corner.
       shapes.list.indices = {0, 1, 2, 0, 1, 3};
     }
+    EXPECT_TRUE(shapes.Covers().empty()) << what;
+  }
+}
+
+TEST(Covers, AConvexFanCoversTheLargestUprightRectangleInsideIt) {
+  // A panel with its corners cut, as a rounded one has: the part between the cuts at the top and
+  // bottom is larger than the band between those at the sides.
+  Shapes panel;
+  const Vec2 cut[] = {{0, 20},    {20, 0},    {180, 0},  {200, 20},
+                      {200, 120}, {180, 140}, {20, 140}, {0, 120}};
+  panel.Fan(cut);
+  EXPECT_EQ(panel.Covers(), (std::vector<Rect>{{{20, 0}, {180, 140}}}));
+  // A diamond with a corner at the middle of each side: the square between those.
+  Shapes diamond;
+  const Vec2 turned[] = {{100, 0},   {150, 50}, {200, 100}, {150, 150},
+                         {100, 200}, {50, 150}, {0, 100},   {50, 50}};
+  diamond.Fan(turned);
+  EXPECT_EQ(diamond.Covers(), (std::vector<Rect>{{{50, 50}, {150, 150}}}));
+
+  const struct {
+    const char* what;
+    std::vector<Vec2> outline;
+    uint32_t color;
+  } kNone[] = {
+      {"see-through", {cut, cut + 8}, kHalf},
+      // An arrow's head: a fan from its tip that turns back on itself.
+      {"not convex", {{0, 0}, {200, 0}, {200, 200}, {100, 50}, {0, 200}}, kOpaque},
+  };
+  for (const auto& [what, outline, color] : kNone) {
+    Shapes shapes;
+    shapes.Fan(outline, color);
     EXPECT_TRUE(shapes.Covers().empty()) << what;
   }
 }

@@ -3,6 +3,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/text/markup.h"
+#include "engine/window/gl_renderer.h"
 #include "engine/window/screenshot.h"
 #include "support/engine_test.h"
 
@@ -74,6 +75,32 @@ TEST_F(Drawing, AFrameDrawnOnlyWhereItChangedIsTheFrameDrawnWhole) {
   camera->Owner().SetPosition(Vec3(0, 0, -10));
   const auto whole = TakeScreenshot(0.25f)->pixels;
   EXPECT_TRUE(kept == whole);
+}
+
+TEST_F(Drawing, WhatMovesOverAStillPictureAndBeneathAnOpaqueDiscIsRedrawnOnlyWhereItIsSeen) {
+  // A picture of its own, drawn first and never changing, as a screen's background is.
+  const auto backdrop = std::make_shared<Texture>(4, 4);
+  Bitmap& pixels = backdrop->Edit(0, 4);
+  for (int i = 0; i < 16; ++i) pixels.pixels[i] = 0xff000000 | 0x102030 * (i % 5);
+  auto& picture = Object::Create("").Add<SpriteRenderer>();
+  picture.SetSprite(Sprite::FromTexture(backdrop));
+  picture.SetSize({6, 10});
+  Renderer& moving = Disc({0.5f, 0.5f}, Color::Hex(0xff0000).WithAlpha(0.5f));
+  // Drawn later, and large enough to cut what lies beneath it.
+  Disc({0, 0}, Color::Hex(0x204080)).Owner().SetLocalScale(2.5f);
+  (void)TakeScreenshot(0.25f);
+  const std::vector<Vec2> steps = {{0.7f, 0.3f}, {0.6f, 2.2f}, {0.2f, 0.4f}};
+  for (const Vec2 step : steps) {
+    // A frame that changes nothing after one drawn whole is the first to be kept, and the picture
+    // that stays is kept apart once it has stayed long enough.
+    for (int frame = 0; frame <= GlRenderer::kSettledFrames; ++frame) (void)TakeScreenshot(0.25f);
+    moving.Owner().SetPosition(step);
+    const auto kept = TakeScreenshot(0.25f)->pixels;
+    camera->Owner().SetPosition(Vec3(30, 0, -10));
+    (void)TakeScreenshot(0.25f);
+    camera->Owner().SetPosition(Vec3(0, 0, -10));
+    EXPECT_TRUE(kept == TakeScreenshot(0.25f)->pixels) << step.x << ", " << step.y;
+  }
 }
 
 TEST_F(Drawing, ACutOffMeshEndsAtItsProgress) {
