@@ -43,7 +43,7 @@ class TileGrid {
 
   /// Runs of marked tiles along each row; a run as wide as one in the row below lengthens it.
   /// When that makes more than `kMostChangedAreas`, squares of 2×2 tiles are taken as one, then of
-  /// 4×4, up to squares of kLargestSquare.
+  /// 4×4, up to squares of `kLargestSquare` tiles a side.
   std::vector<Rect> Rectangles() const {
     std::vector<Rect> rects = Rectangles(1);
     for (int side = 2; rects.size() > kMostChangedAreas && side <= kLargestSquare; side *= 2) {
@@ -53,8 +53,8 @@ class TileGrid {
   }
 
  private:
-  /// A square of 8×8 tiles is two of the rasteriser's own tiles a side.
-  static constexpr int kLargestSquare = 8;
+  /// A square of 4×4 tiles is one of the rasteriser's own: larger ones redraw more than they save.
+  static constexpr int kLargestSquare = 4;
 
   /// As above, in squares of `side`×`side` tiles, each marked when any of its tiles is.
   std::vector<Rect> Rectangles(int side) const {

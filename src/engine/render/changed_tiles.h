@@ -46,7 +46,7 @@ inline constexpr int kTileSide = 16;
 
 /// The changed rectangles of a frame are at most this many where squares of tiles allow. The
 /// software rasteriser kept 40 MB more for the home page's sixty clipped areas a frame than for a
-/// frame drawn whole, and nothing more for 16.
-inline constexpr size_t kMostChangedAreas = 16;
+/// frame drawn whole, and nothing more for 32.
+inline constexpr size_t kMostChangedAreas = 32;
 
 }  // namespace engine
