@@ -19,7 +19,8 @@
 # 1920×1080 display (the game fits its portrait window to the display's height). DISPLAY_NUMBER
 # picks the Xvfb display, 87 unless set, so that the bench can run beside another. LP_NUM_THREADS,
 # when set, reaches the game. SHOTS=FOLDER keeps a picture of the display in the middle of each
-# measurement, to check that it is the screen meant.
+# measurement, to check that it is the screen meant. PROFILES=FOLDER records each measurement
+# with perf, into FOLDER/WINDOW-SCREEN.data.
 set -euo pipefail
 here=$(realpath "$(dirname "$0")")
 build=$(realpath "${1:-build}")
@@ -27,6 +28,7 @@ seconds=${2:-90}
 display=:${DISPLAY_NUMBER:-87}
 window=${WINDOW:-540}
 shots=${SHOTS:+$(realpath "$SHOTS")}
+profiles=${PROFILES:+$(realpath "$PROFILES")}
 read -r -a screens <<<"${SCREEN:-stage}"
 read -r -a screens <<<"${screens[*]//,/ }"
 work=$(mktemp -d)
@@ -86,17 +88,23 @@ await() {
 ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
 now() { date +%s.%N; }
 spans=$work/spans.txt
+# The measurement of the screen named, which ends at the next `end`.
 begin() {
   span_from=$(tail -n 1 "$work/swaps.txt") span_ticks=$(ticks) span_start=$(now)
+  if [ -n "$profiles" ]; then
+    perf record -q -g -p "$game" -o "$profiles/$window-$1.data" >/dev/null 2>&1 &
+    profiling=$!
+  fi
 }
 end() {
+  [ -z "$profiles" ] || { kill -INT "$profiling" && wait "$profiling" || true; }
   echo "$span_from $(tail -n 1 "$work/swaps.txt") $(($(ticks) - span_ticks))" \
     "$(awk "BEGIN { print $(now) - $span_start }")" >>"$spans"
 }
 shoot() { [ -z "$shots" ] || import -window root "$shots/$window-$1.png"; }
 # Measures SECONDS of the screen that shows, with a picture in the middle of it.
 measure() {
-  begin
+  begin "$1"
   sleep "$(($2 / 2))" && shoot "$1" && sleep "$(($2 - $2 / 2))"
   end
 }
@@ -214,7 +222,7 @@ for screen in $known; do
         before=$(count lottery) gifts=$(count show_lotteryreceive)
         click 540 1505 # Spin
         await lottery "$before" 30
-        begin && sleep 2 && shoot "wheel-$spin" && sleep 2.5 && end
+        begin "wheel-$spin" && sleep 2 && shoot "wheel-$spin" && sleep 2.5 && end
         # Claim, on the gift, where it has a button above it or not; the third closes the wheel.
         await show_lotteryreceive "$gifts" 10 && sleep 1 && click 540 1372 && sleep 2
       done
