@@ -42,13 +42,15 @@ void DrawingThread::Run() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return busy_ || ending_; });
     if (!busy_) break;
-    const GlCalls::Calls calls = std::move(calls_);
+    GlCalls::Calls calls = std::move(calls_);
     lock.unlock();
 
     const double start = clock_.Seconds();
     for (const auto& call : calls) call();
     SDL_GL_SwapWindow(window_);
     const double took = clock_.Seconds() - start;
+    // What they hold goes here, not on the game's thread.
+    calls.clear();
 
     lock.lock();
     drawing_ += (took - drawing_) * kEasing;

@@ -119,7 +119,9 @@ void GlRenderer::Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size
   for (const auto& batch : list.batches) {
     if (!batch.clip.Empty()) Bind(batch.texture);
   }
-  gl_([this, size, vertices = list.vertices] {
+  sending_ = &sent_[frames_++ % sent_.size()];
+  sending_->vertices.assign(list.vertices.begin(), list.vertices.end());
+  gl_([this, size, &vertices = sending_->vertices] {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target_);
     for (const auto& [program, sizeUniform] : programs_) {
       glUseProgram(program);
@@ -189,7 +191,7 @@ void GlRenderer::DrawWhole(const DrawList& list, glm::ivec2 corner, glm::ivec2 s
     if (letterboxed) Clear(background);
     glViewport(corner.x, corner.y, size.x, size.y);
   });
-  SendIndices(list.indices);
+  SendIndices(list.indices, sending_->indices);
   DrawBatches(list, corner, batches);
 }
 
@@ -220,7 +222,7 @@ void GlRenderer::DrawChanged(const DrawList& list, const std::vector<Rect>& chan
     }
   });
   GatherChanged(list, changed, size);
-  SendIndices(partial_.indices);
+  SendIndices(partial_.indices, sending_->partIndices);
   FindRuns(partial_);
   DrawBatches(partial_, {0, 0});
 }
@@ -380,8 +382,9 @@ bool GlRenderer::Use(Canvas& canvas, glm::ivec2 size) {
   return sized;
 }
 
-void GlRenderer::SendIndices(const std::vector<uint32_t>& indices) {
-  gl_([indices] {
+void GlRenderer::SendIndices(const std::vector<uint32_t>& from, std::vector<uint32_t>& indices) {
+  indices.assign(from.begin(), from.end());
+  gl_([&indices] {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * GLsizeiptr{sizeof(uint32_t)},
                  indices.data(), GL_STREAM_DRAW);
   });

@@ -36,7 +36,8 @@ class GlRenderer {
   /// Draws the game's screen into the `size` pixels at `corner` of the bound framebuffer, and
   /// black around it.
   void Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size);
-  /// The calls kept since the last time, the first ones with those that set the renderer up.
+  /// The calls kept since the last time, the first ones with those that set the renderer up. A
+  /// frame's must be made before the frame after the next is rendered.
   GlCalls::Calls TakeCalls() { return gl_.Take(); }
 
  private:
@@ -73,7 +74,8 @@ class GlRenderer {
   void DrawBatches(const DrawList& list, glm::ivec2 corner, size_t batches = SIZE_MAX);
   /// Binds the canvas, made or sized anew first when it is not of `size`; true when it was.
   bool Use(Canvas& canvas, glm::ivec2 size);
-  void SendIndices(const std::vector<uint32_t>& indices);
+  /// Sends the indices, kept in `indices` until the calls are made.
+  void SendIndices(const std::vector<uint32_t>& from, std::vector<uint32_t>& indices);
   Uploaded* Find(const Texture& texture);
   bool KnownOpaque(const Texture& texture);
 
@@ -85,6 +87,15 @@ class GlRenderer {
   void ForgetFreedTextures();
 
   GlCalls gl_;
+  /// What a frame's calls send, kept until they are made. The frames take turns, so that nothing
+  /// as large is made anew each frame.
+  struct Sent {
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices, partIndices;
+  };
+  std::array<Sent, 2> sent_;
+  size_t frames_ = 0;
+  Sent* sending_ = nullptr;
   /// The general one, then the one for plain colour. Like `target_`, the framebuffer drawn to,
   /// set and read by the calls alone.
   std::array<Program, 2> programs_{};
