@@ -83,27 +83,29 @@ bool GlRenderer::DrawsInSoftware() {
   return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
-GlRenderer::GlRenderer() {
-  programs_ = {Program{LinkProgram(kFragmentShader), 0},
-               Program{LinkProgram(kFlatFragmentShader), 0}};
-  for (auto& [program, sizeUniform] : programs_) {
-    sizeUniform = glGetUniformLocation(program, "size");
-  }
+GlRenderer::GlRenderer(bool keepCalls) : gl_(keepCalls) {
+  gl_([this] {
+    programs_ = {Program{LinkProgram(kFragmentShader), 0},
+                 Program{LinkProgram(kFlatFragmentShader), 0}};
+    for (auto& [program, sizeUniform] : programs_) {
+      sizeUniform = glGetUniformLocation(program, "size");
+    }
 
-  GLuint array = 0, buffers[2];
-  glGenVertexArrays(1, &array);
-  glBindVertexArray(array);
-  glGenBuffers(2, buffers);
-  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                        Offset(offsetof(Vertex, position)));
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, uv)));
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                        Offset(offsetof(Vertex, color)));
-  for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
+    GLuint array = 0, buffers[2];
+    glGenVertexArrays(1, &array);
+    glBindVertexArray(array);
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          Offset(offsetof(Vertex, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          Offset(offsetof(Vertex, color)));
+    for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
 
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  });
 }
 
 void GlRenderer::Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size) {
@@ -117,14 +119,17 @@ void GlRenderer::Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size
   for (const auto& batch : list.batches) {
     if (!batch.clip.Empty()) Bind(batch.texture);
   }
-  GLint target = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-  for (const auto& [program, sizeUniform] : programs_) {
-    glUseProgram(program);
-    glUniform2f(sizeUniform, static_cast<float>(size.x), static_cast<float>(size.y));
-  }
-  glBufferData(GL_ARRAY_BUFFER, std::ssize(list.vertices) * GLsizeiptr{sizeof(Vertex)},
-               list.vertices.data(), GL_STREAM_DRAW);
+  sending_ = &sent_[frames_++ % sent_.size()];
+  sending_->vertices.assign(list.vertices.begin(), list.vertices.end());
+  gl_([this, size, &vertices = sending_->vertices] {
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target_);
+    for (const auto& [program, sizeUniform] : programs_) {
+      glUseProgram(program);
+      glUniform2f(sizeUniform, static_cast<float>(size.x), static_cast<float>(size.y));
+    }
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * GLsizeiptr{sizeof(Vertex)},
+                 vertices.data(), GL_STREAM_DRAW);
+  });
 
   FindRuns(list);
   const auto changed = sentPixels_ ? std::nullopt : ChangedTiles(drawn_, list, size, covers_);
@@ -140,13 +145,14 @@ void GlRenderer::Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size
   // Drawing the rest again then costs less than showing the frame kept, which is about one layer.
   if (!changed || changedPixels > kMostRedrawn * static_cast<float>(size.x * size.y)) {
     canvasHolds_ = false;
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    gl_([this] { glBindFramebuffer(GL_FRAMEBUFFER, target_); });
     DrawWhole(list, corner, size);
     return;
   }
 
-  const bool kept = canvasHolds_ && canvasSize_ == size;
-  UseCanvas(size);
+  const bool kept = canvasHolds_ && canvas_.size == size;
+  // The base was drawn at the size before.
+  if (Use(canvas_, size)) baseBatches_ = 0;
   if (kept) {
     if (baseBatches_ == 0 && stillFrames_ >= kSettledFrames) DrawBase(list, stayed, size);
     DrawChanged(list, *changed, size);
@@ -154,45 +160,38 @@ void GlRenderer::Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size
     DrawWhole(list, {0, 0}, size);
   }
   canvasHolds_ = true;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-  glDisable(GL_SCISSOR_TEST);
-  if (corner != glm::ivec2(0)) Clear(kBlack);
-  glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
-                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  gl_([this, corner, size] {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target_);
+    glDisable(GL_SCISSOR_TEST);
+    if (corner != glm::ivec2(0)) Clear(kBlack);
+    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x,
+                      corner.y + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
+  });
 }
 
 void GlRenderer::DrawBase(const DrawList& list, size_t batches, glm::ivec2 size) {
-  if (!base_) {
-    glGenFramebuffers(1, &base_);
-    glGenRenderbuffers(1, &baseStorage_);
-  }
-  glBindFramebuffer(GL_FRAMEBUFFER, base_);
-  if (baseSize_ != size) {
-    baseSize_ = size;
-    glBindRenderbuffer(GL_RENDERBUFFER, baseStorage_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, baseStorage_);
-  }
+  Use(base_, size);
   // Alone, so that nothing that later batches paint over is left out of it.
   FindRuns(list, batches);
   DrawWhole(list, {0, 0}, size, batches);
   baseBatches_ = batches;
-  glBindFramebuffer(GL_FRAMEBUFFER, canvas_);
+  gl_([this] { glBindFramebuffer(GL_FRAMEBUFFER, canvas_.framebuffer); });
 }
 
 void GlRenderer::DrawWhole(const DrawList& list, glm::ivec2 corner, glm::ivec2 size,
                            size_t batches) {
-  glDisable(GL_SCISSOR_TEST);
   const bool letterboxed = corner != glm::ivec2(0);
-  Clear(letterboxed ? kBlack : list.background);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(corner.x, corner.y, size.x, size.y);
-  if (letterboxed) Clear(list.background);
-  glViewport(corner.x, corner.y, size.x, size.y);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(list.indices) * GLsizeiptr{sizeof(uint32_t)},
-               list.indices.data(), GL_STREAM_DRAW);
+  gl_([corner, size, letterboxed, background = list.background] {
+    glDisable(GL_SCISSOR_TEST);
+    Clear(letterboxed ? kBlack : background);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    if (letterboxed) Clear(background);
+    glViewport(corner.x, corner.y, size.x, size.y);
+  });
+  SendIndices(list.indices, sending_->indices);
   DrawBatches(list, corner, batches);
 }
 
@@ -201,28 +200,29 @@ void GlRenderer::DrawChanged(const DrawList& list, const std::vector<Rect>& chan
   partial_.Reset(list.background);
   partial_.vertices = list.vertices;
   partial_.white = list.white;
-  glViewport(0, 0, size.x, size.y);
-  if (baseBatches_ > 0) {
-    // The first batches as they stay, copied: the rasteriser copies rows of the same format.
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, base_);
-    for (const Rect& area : changed) {
-      const glm::ivec2 low = area.min, high = area.max;
-      glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y,
-                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  gl_([this, changed, size, copied = baseBatches_ > 0, background = list.background] {
+    glViewport(0, 0, size.x, size.y);
+    if (copied) {
+      // The first batches as they stay, copied: the rasteriser copies rows of the same format.
+      glDisable(GL_SCISSOR_TEST);
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, base_.framebuffer);
+      for (const Rect& area : changed) {
+        const glm::ivec2 low = area.min, high = area.max;
+        glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      }
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_.framebuffer);
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_);
-  }
-  glEnable(GL_SCISSOR_TEST);
-  for (const Rect& area : changed) {
-    if (baseBatches_ > 0) break;
-    glScissor(static_cast<int>(area.min.x), static_cast<int>(area.min.y),
-              static_cast<int>(area.Width()), static_cast<int>(area.Height()));
-    Clear(list.background);
-  }
+    glEnable(GL_SCISSOR_TEST);
+    for (const Rect& area : changed) {
+      if (copied) break;
+      glScissor(static_cast<int>(area.min.x), static_cast<int>(area.min.y),
+                static_cast<int>(area.Width()), static_cast<int>(area.Height()));
+      Clear(background);
+    }
+  });
   GatherChanged(list, changed, size);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(partial_.indices) * GLsizeiptr{sizeof(uint32_t)},
-               partial_.indices.data(), GL_STREAM_DRAW);
+  SendIndices(partial_.indices, sending_->partIndices);
   FindRuns(partial_);
   DrawBatches(partial_, {0, 0});
 }
@@ -344,37 +344,50 @@ void GlRenderer::DrawBatches(const DrawList& list, glm::ivec2 corner, size_t bat
       if (parts_.empty()) continue;
       if (!std::exchange(bound, true)) Bind(texture);
       for (const Rect& part : parts_) {
-        const glm::ivec2 low = part.min, high = part.max;
-        glScissor(corner.x + low.x, corner.y + low.y, high.x - low.x, high.y - low.y);
+        const glm::ivec2 low = glm::ivec2(part.min) + corner, high = glm::ivec2(part.max) + corner;
+        gl_([low, high] { glScissor(low.x, low.y, high.x - low.x, high.y - low.y); });
         for (size_t r = from; r < to; ++r) {
           const DrawRun& run = runs_[r];
-          if (std::exchange(program, run.flat) != run.flat) glUseProgram(programs_[run.flat].name);
-          // Blending an opaque pixel gives the pixel, so only the reading of what is below is
-          // saved. The rasteriser also drops what lies under an opaque triangle that covers a
-          // whole tile.
-          if (std::exchange(blending, !run.opaque) != !run.opaque) {
-            run.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
-          }
-          glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.endIndex - run.firstIndex),
-                         GL_UNSIGNED_INT, Offset(run.firstIndex * sizeof(uint32_t)));
+          const bool useProgram = std::exchange(program, run.flat) != run.flat;
+          const bool setBlending = std::exchange(blending, !run.opaque) != !run.opaque;
+          gl_([this, run, useProgram, setBlending] {
+            if (useProgram) glUseProgram(programs_[run.flat].name);
+            // Blending an opaque pixel gives the pixel, so only the reading of what is below is
+            // saved. The rasteriser also drops what lies under an opaque triangle that covers a
+            // whole tile.
+            if (setBlending) run.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.endIndex - run.firstIndex),
+                           GL_UNSIGNED_INT, Offset(run.firstIndex * sizeof(uint32_t)));
+          });
         }
       }
     }
   }
 }
 
-void GlRenderer::UseCanvas(glm::ivec2 size) {
-  if (!canvas_) {
-    glGenFramebuffers(1, &canvas_);
-    glGenRenderbuffers(1, &canvasStorage_);
-  }
-  glBindFramebuffer(GL_FRAMEBUFFER, canvas_);
-  if (canvasSize_ == size) return;
-  canvasSize_ = size;
-  baseBatches_ = 0;
-  glBindRenderbuffer(GL_RENDERBUFFER, canvasStorage_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, canvasStorage_);
+bool GlRenderer::Use(Canvas& canvas, glm::ivec2 size) {
+  const bool sized = std::exchange(canvas.size, size) != size;
+  gl_([&canvas, size, sized] {
+    if (!canvas.framebuffer) {
+      glGenFramebuffers(1, &canvas.framebuffer);
+      glGenRenderbuffers(1, &canvas.storage);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
+    if (!sized) return;
+    glBindRenderbuffer(GL_RENDERBUFFER, canvas.storage);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              canvas.storage);
+  });
+  return sized;
+}
+
+void GlRenderer::SendIndices(const std::vector<uint32_t>& from, std::vector<uint32_t>& indices) {
+  indices.assign(from.begin(), from.end());
+  gl_([&indices] {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * GLsizeiptr{sizeof(uint32_t)},
+                 indices.data(), GL_STREAM_DRAW);
+  });
 }
 
 GlRenderer::Uploaded* GlRenderer::Find(const Texture& texture) {
@@ -386,7 +399,7 @@ GlRenderer::Uploaded* GlRenderer::Find(const Texture& texture) {
 bool GlRenderer::BindKnown(const std::shared_ptr<Texture>& texture) {
   const Uploaded* known = Find(*texture);
   if (!known) return false;
-  glBindTexture(GL_TEXTURE_2D, known->name);
+  gl_([name = known->name] { glBindTexture(GL_TEXTURE_2D, *name); });
   return true;
 }
 
@@ -396,14 +409,16 @@ bool GlRenderer::KnownOpaque(const Texture& texture) {
 }
 
 void GlRenderer::BindNew(const std::shared_ptr<Texture>& texture) {
-  GLuint name = 0;
-  glGenTextures(1, &name);
+  const auto name = std::make_shared<unsigned>(0);
   uploaded_.push_back({texture, name});
-  glBindTexture(GL_TEXTURE_2D, name);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture->Pixels().width, texture->Pixels().height);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  gl_([name, width = texture->Pixels().width, height = texture->Pixels().height] {
+    glGenTextures(1, name.get());
+    glBindTexture(GL_TEXTURE_2D, *name);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  });
 }
 
 void GlRenderer::Bind(const std::shared_ptr<Texture>& texture) {
@@ -423,15 +438,18 @@ void GlRenderer::Bind(const std::shared_ptr<Texture>& texture) {
     sent.opaque = std::all_of(bitmap.Row(top), bitmap.Row(bottom),
                               [](uint32_t pixel) { return pixel >> 24 == 0xff; });
   }
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
-                  bitmap.Row(top));
+  gl_([rows = std::vector<uint32_t>(bitmap.Row(top), bitmap.Row(bottom)), top, bottom,
+       width = bitmap.width] {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rows.data());
+  });
 }
 
 void GlRenderer::ForgetFreedTextures() {
-  std::erase_if(uploaded_, [](const Uploaded& each) {
+  std::erase_if(uploaded_, [this](const Uploaded& each) {
     const auto texture = each.texture.lock();
     if (texture && !texture->Pixels().pixels.empty()) return false;
-    glDeleteTextures(1, &each.name);
+    gl_([name = each.name] { glDeleteTextures(1, name.get()); });
     return true;
   });
 }

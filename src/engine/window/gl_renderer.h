@@ -9,6 +9,7 @@
 #include "engine/render/covers.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_runs.h"
+#include "engine/window/gl_calls.h"
 
 namespace engine {
 
@@ -16,7 +17,8 @@ namespace engine {
 /// texture or no blending is drawn without, which a software rasteriser draws in about half the
 /// time. A frame that changes little of the one before is drawn into a kept copy of it, only
 /// where it changed, and the copy is shown. Nothing is drawn where a later opaque rectangle or
-/// convex shape paints over it.
+/// convex shape paints over it. Its GL calls are made at once, or kept for the thread that holds
+/// the context, which makes them while the next frame is worked out.
 class GlRenderer {
  public:
   /// Frames in a row that the first batch must stay as it was before those that stay are kept: half
@@ -27,23 +29,34 @@ class GlRenderer {
   /// Software drivers accept a swap interval without keeping to it.
   static bool DrawsInSoftware();
 
-  GlRenderer();
+  /// With `keepCalls`, nothing is drawn until the calls taken are made.
+  explicit GlRenderer(bool keepCalls = false);
   GlRenderer(const GlRenderer&) = delete;
 
   /// Draws the game's screen into the `size` pixels at `corner` of the bound framebuffer, and
   /// black around it.
   void Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size);
+  /// The calls kept since the last time, the first ones with those that set the renderer up. A
+  /// frame's must be made before the frame after the next is rendered.
+  GlCalls::Calls TakeCalls() { return gl_.Take(); }
 
  private:
   struct Uploaded {
     std::weak_ptr<Texture> texture;
-    unsigned name;
+    /// Made by the calls, which alone read it.
+    std::shared_ptr<unsigned> name;
     /// Every pixel that the card holds of it is.
     bool opaque = false;
   };
   struct Program {
     unsigned name;
     int sizeUniform;
+  };
+  /// A framebuffer of the game screen's size that holds a frame or part of one.
+  struct Canvas {
+    /// Made by the calls, which alone read them.
+    unsigned framebuffer = 0, storage = 0;
+    glm::ivec2 size{0};
   };
 
   /// Draws the first `batches` of the list, or all.
@@ -59,8 +72,10 @@ class GlRenderer {
   void FindRuns(const DrawList& list, size_t batches = SIZE_MAX);
   /// Draws the runs found last, which must be the list's, of its first `batches`.
   void DrawBatches(const DrawList& list, glm::ivec2 corner, size_t batches = SIZE_MAX);
-  /// Binds the framebuffer that holds the frame kept, of that size.
-  void UseCanvas(glm::ivec2 size);
+  /// Binds the canvas, made or sized anew first when it is not of `size`; true when it was.
+  bool Use(Canvas& canvas, glm::ivec2 size);
+  /// Sends the indices, kept in `indices` until the calls are made.
+  void SendIndices(const std::vector<uint32_t>& from, std::vector<uint32_t>& indices);
   Uploaded* Find(const Texture& texture);
   bool KnownOpaque(const Texture& texture);
 
@@ -71,8 +86,20 @@ class GlRenderer {
   void BindNew(const std::shared_ptr<Texture>& texture);
   void ForgetFreedTextures();
 
-  /// The general one, then the one for plain colour.
+  GlCalls gl_;
+  /// What a frame's calls send, kept until they are made. The frames take turns, so that nothing
+  /// as large is made anew each frame.
+  struct Sent {
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices, partIndices;
+  };
+  std::array<Sent, 2> sent_;
+  size_t frames_ = 0;
+  Sent* sending_ = nullptr;
+  /// The general one, then the one for plain colour. Like `target_`, the framebuffer drawn to,
+  /// set and read by the calls alone.
   std::array<Program, 2> programs_{};
+  int target_ = 0;
   std::vector<Uploaded> uploaded_;
   /// Every batch's runs, one after another, and the first run of each batch.
   std::vector<DrawRun> runs_;
@@ -83,14 +110,12 @@ class GlRenderer {
   /// Whether this frame sent any pixels to the card, which a kept frame would not show.
   bool sentPixels_ = false;
   DrawnFrame drawn_;
-  unsigned canvas_ = 0, canvasStorage_ = 0;
-  glm::ivec2 canvasSize_{0};
+  Canvas canvas_;
   /// Whether the canvas holds the frame before.
   bool canvasHolds_ = false;
   /// The first batches of the frames, while they stay as they were, drawn once; and how many, none
   /// when it holds nothing. Where a frame changed, they are copied from it, not drawn again.
-  unsigned base_ = 0, baseStorage_ = 0;
-  glm::ivec2 baseSize_{0};
+  Canvas base_;
   size_t baseBatches_ = 0;
   /// For how many frames in a row the first batch at least stayed as it was.
   int stillFrames_ = 0;

@@ -4,12 +4,14 @@
 #include <malloc.h>
 
 #include <atomic>
+#include <optional>
 #include <thread>
 
 #include "engine/assets/assets.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/loop/loop.h"
+#include "engine/window/drawing_thread.h"
 #include "engine/window/gl_renderer.h"
 #include "engine/window/gl_window.h"
 #include "engine/window/input_pump.h"
@@ -28,6 +30,10 @@ constexpr Seconds kPumpInterval{0.001};
 constexpr Seconds kHiddenInterval{0.05};
 /// A refresh of a fast display must never be slept through, so pacing allows for one this fast.
 constexpr int kFastestDisplay = 360;
+/// The share of a frame's work time that moves the estimate of it.
+constexpr double kEasing = 0.25;
+/// How much sooner than the estimate a frame starts: the drawing waits for the game only rarely.
+constexpr double kAhead = 0.002;
 
 void SetIcon(SDL_Window* window, const std::string& sprite) {
   const Path path = Assets::Folder() / "sprites" / (sprite + ".png");
@@ -73,11 +79,20 @@ class RunningWindow {
 
   void RunGame(const std::function<void()>& start) {
     SDL_GL_MakeCurrent(window_, context_);
-    const bool synchronized = SDL_GL_SetSwapInterval(1) == 0 && !GlRenderer::DrawsInSoftware();
-    GlRenderer renderer;
+    const bool software = GlRenderer::DrawsInSoftware();
+    const bool synchronized = SDL_GL_SetSwapInterval(1) == 0 && !software;
+    // A graphics card draws while the game goes on; a software rasteriser does not, so there the
+    // frames are drawn on a thread of their own. The renderer outlives the calls that it keeps.
+    GlRenderer renderer(software);
+    std::optional<DrawingThread> drawing;
+    if (software) {
+      SDL_GL_MakeCurrent(window_, nullptr);
+      drawing.emplace(window_, context_);
+    }
     DrawList list;
     Guarded(start);
     while (!closing_ && !Loop::QuitRequested()) {
+      const double frameStart = clock_.Seconds();
       loop_.Frame();
       if (hidden_) {
         std::this_thread::sleep_for(kHiddenInterval);
@@ -86,18 +101,26 @@ class RunningWindow {
       const Letterbox box(Vec2(width_.load(), height_.load()));
       Loop::Draw(list, box.scale);
       renderer.Render(list, box.corner, box.size);
-      SDL_GL_SwapWindow(window_);
-      Pace(synchronized ? kFastestDisplay : Loop::TargetFrameRate());
+      if (drawing) {
+        working_ += (clock_.Seconds() - frameStart - working_) * kEasing;
+        drawing->Show(renderer.TakeCalls());
+      } else {
+        SDL_GL_SwapWindow(window_);
+      }
+      Pace(synchronized ? kFastestDisplay : Loop::TargetFrameRate(),
+           drawing ? drawing->FreeAt() - working_ - kAhead : 0);
     }
+    drawing.reset();
     Loop::Shutdown();
-    SDL_GL_MakeCurrent(window_, nullptr);
+    if (!software) SDL_GL_MakeCurrent(window_, nullptr);
     SDL_TLSCleanup();
     ended_ = true;
   }
 
-  void Pace(int framesPerSecond) {
+  /// Sleeps until the next frame is due, and at least until `earliest`.
+  void Pace(int framesPerSecond, double earliest) {
     const double now = clock_.Seconds();
-    nextFrame_ = std::max(nextFrame_ + 1.0 / std::max(framesPerSecond, 1), now);
+    nextFrame_ = std::max({nextFrame_ + 1.0 / std::max(framesPerSecond, 1), now, earliest});
     std::this_thread::sleep_for(Seconds(nextFrame_ - now));
   }
 
@@ -107,6 +130,9 @@ class RunningWindow {
   SteadyClock clock_;
   Loop loop_{clock_};
   double nextFrame_ = 0;
+  /// How long the game's own part of a frame takes, about. The next frame starts that long before
+  /// the one in hand is drawn, so that what is shown is as fresh as it can be.
+  double working_ = 0;
   std::atomic<int> width_ = 0;
   std::atomic<int> height_ = 0;
   std::atomic<bool> hidden_ = false;
@@ -150,6 +176,10 @@ Result<int> RunInWindow(const WindowOptions& options) {
   // that size into its heap once the first is freed, where the holes that they leave are not given
   // back, and a long game grows.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  // The driver's calls make and free a few megabytes each frame. Where they are made on a thread of
+  // their own, the free space that this leaves at the top of its heap is given back each time and
+  // faulted in again the next frame, which took a tenth of a core on the home page.
+  mallopt(M_TRIM_THRESHOLD, 4 << 20);
   SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   auto status = OpenAndRun(options);

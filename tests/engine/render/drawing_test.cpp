@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include <climits>
 
 #include "engine/render/atlas.h"
@@ -100,6 +102,63 @@ TEST_F(Drawing, WhatMovesOverAStillPictureAndBeneathAnOpaqueDiscIsRedrawnOnlyWhe
     (void)TakeScreenshot(0.25f);
     camera->Owner().SetPosition(Vec3(0, 0, -10));
     EXPECT_TRUE(kept == TakeScreenshot(0.25f)->pixels) << step.x << ", " << step.y;
+  }
+}
+
+TEST_F(Drawing, FramesWhoseCallsAreMadeOnlyAfterTheNextIsWorkedOutComeOutAsThoseDrawnAtOnce) {
+  const auto still = [](uint32_t shade) {
+    const auto texture = std::make_shared<Texture>(4, 4);
+    Bitmap& pixels = texture->Edit(0, 4);
+    for (int i = 0; i < 16; ++i) pixels.pixels[i] = 0xff000000 | shade * (i % 5);
+    return Sprite::FromTexture(texture);
+  };
+  auto& picture = Object::Create("").Add<SpriteRenderer>();
+  picture.SetSprite(still(0x102030));
+  picture.SetSize({6, 10});
+  Renderer& moving = Disc({0.5f, 0.5f}, Color::Hex(0xff0000).WithAlpha(0.5f));
+  Disc({0, 0}, Color::Hex(0x204080)).Owner().SetLocalScale(2.5f);
+  (void)TakeScreenshot(0.25f);  // for a context
+
+  const glm::ivec2 size = glm::round(kScreenSize * 0.25f);
+  const auto framebuffer = [size] {
+    GLuint framebuffer = 0, storage = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(1, &storage);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, storage);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+    return framebuffer;
+  };
+  const GLuint atOnceDrawn = framebuffer(), laterDrawn = framebuffer();
+  const auto read = [size](GLuint framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    Bitmap::Pixels pixels(size_t(size.x) * size.y);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+  };
+  GlRenderer atOnce, later(true);
+  GlCalls::Calls inHand;
+  Bitmap::Pixels expected;
+  DrawList list;
+  // Still long enough for the picture beneath to be kept apart, then moving, a picture made anew,
+  // and the camera away and back, which draws frames whole.
+  for (int frame = 0; frame < 60; ++frame) {
+    if (frame > GlRenderer::kSettledFrames + 2)
+      moving.Owner().SetPosition(Vec2(0.05f * frame, 0.3f));
+    if (frame == 45) picture.SetSprite(still(0x301020));
+    const float x = frame == 52 ? 30 : 0;
+    camera->Owner().SetPosition(Vec3(x, 0, -10));
+    Loop::Draw(list, 0.25f);
+    glBindFramebuffer(GL_FRAMEBUFFER, atOnceDrawn);
+    atOnce.Render(list, {0, 0}, size);
+    later.Render(list, {0, 0}, size);
+    // The calls of the frame before are made only now.
+    glBindFramebuffer(GL_FRAMEBUFFER, laterDrawn);
+    for (const auto& call : inHand) call();
+    if (frame > 0) EXPECT_TRUE(read(laterDrawn) == expected) << frame;
+    expected = read(atOnceDrawn);
+    inHand = later.TakeCalls();
   }
 }
 

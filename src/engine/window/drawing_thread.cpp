@@ -1,0 +1,65 @@
+#include "engine/window/drawing_thread.h"
+
+namespace engine {
+namespace {
+
+/// The share of a frame's drawing time that moves the estimate: a few frames smooth out the odd
+/// slow one, and a change of screen shows within a tenth of a second.
+constexpr double kEasing = 0.25;
+
+}  // namespace
+
+DrawingThread::DrawingThread(SDL_Window* window, SDL_GLContext context)
+    : window_(window), context_(context), thread_([this] { Run(); }) {}
+
+DrawingThread::~DrawingThread() {
+  {
+    const std::scoped_lock lock(mutex_);
+    ending_ = true;
+  }
+  changed_.notify_all();
+  thread_.join();
+}
+
+void DrawingThread::Show(GlCalls::Calls calls) {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return !busy_; });
+  calls_ = std::move(calls);
+  busy_ = true;
+  handedAt_ = clock_.Seconds();
+  lock.unlock();
+  changed_.notify_all();
+}
+
+double DrawingThread::FreeAt() const {
+  const std::scoped_lock lock(mutex_);
+  return busy_ ? handedAt_ + drawing_ : clock_.Seconds();
+}
+
+void DrawingThread::Run() {
+  SDL_GL_MakeCurrent(window_, context_);
+  for (;;) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return busy_ || ending_; });
+    if (!busy_) break;
+    GlCalls::Calls calls = std::move(calls_);
+    lock.unlock();
+
+    const double start = clock_.Seconds();
+    for (const auto& call : calls) call();
+    SDL_GL_SwapWindow(window_);
+    const double took = clock_.Seconds() - start;
+    // What they hold goes here, not on the game's thread.
+    calls.clear();
+
+    lock.lock();
+    drawing_ += (took - drawing_) * kEasing;
+    busy_ = false;
+    lock.unlock();
+    changed_.notify_all();
+  }
+  SDL_GL_MakeCurrent(window_, nullptr);
+  SDL_TLSCleanup();
+}
+
+}  // namespace engine

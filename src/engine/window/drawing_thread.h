@@ -1,0 +1,48 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "engine/base/clock.h"
+#include "engine/window/gl_calls.h"
+
+namespace engine {
+
+/// Makes a frame's GL calls and shows it, on a thread of its own that holds the context, while the
+/// game works out the next frame. A software rasteriser draws a frame in full before its calls
+/// return, so there the game's own work and the drawing would otherwise take turns.
+class DrawingThread {
+ public:
+  /// The context must be current on no thread.
+  DrawingThread(SDL_Window* window, SDL_GLContext context);
+  /// Shows the frame in hand first, and leaves the context current on no thread.
+  ~DrawingThread();
+  DrawingThread(const DrawingThread&) = delete;
+
+  /// Waits until the frame before is shown, then hands over this one's calls.
+  void Show(GlCalls::Calls calls);
+  /// About when the frame in hand will have been shown, on a steady clock's seconds: at once
+  /// when there is none.
+  double FreeAt() const;
+
+ private:
+  void Run();
+
+  SDL_Window* window_;
+  SDL_GLContext context_;
+  SteadyClock clock_;
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  GlCalls::Calls calls_;
+  bool busy_ = false;
+  bool ending_ = false;
+  /// When the frame in hand was handed over, and how long the last frames took to draw and show.
+  double handedAt_ = 0;
+  double drawing_ = 0;
+  std::jthread thread_;
+};
+
+}  // namespace engine
