@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/render/draw_list.h"
+#include "engine/window/framebuffer.h"
 #include "engine/window/gl_renderer.h"
 #include "engine/window/gl_window.h"
 #include "game/core/shortcuts.h"
@@ -35,13 +36,7 @@ class OffscreenTarget {
   explicit OffscreenTarget(glm::ivec2 size) : size_(size) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_VideoInit("offscreen") == 0) window_.emplace(GlWindow::Open("", 16, 16, 0));
-    if (!Ready()) return;
-    glGenFramebuffers(1, &framebuffer_);
-    glGenRenderbuffers(1, &storage_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glBindRenderbuffer(GL_RENDERBUFFER, storage_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage_);
+    if (Ready()) target_.emplace(size);
   }
 
   bool Ready() const { return window_ && *window_; }
@@ -50,7 +45,7 @@ class OffscreenTarget {
  private:
   glm::ivec2 size_;
   std::optional<Result<GlWindow>> window_;
-  GLuint framebuffer_ = 0, storage_ = 0;
+  std::optional<Framebuffer> target_;
 };
 
 /// Milliseconds that the graphics driver takes, from the first call to the last pixel.

@@ -1,10 +1,9 @@
-#include <GLES3/gl3.h>
-
 #include <climits>
 
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/text/markup.h"
+#include "engine/window/framebuffer.h"
 #include "engine/window/gl_renderer.h"
 #include "engine/window/screenshot.h"
 #include "support/engine_test.h"
@@ -120,44 +119,28 @@ TEST_F(Drawing, FramesWhoseCallsAreMadeOnlyAfterTheNextIsWorkedOutComeOutAsThose
   (void)TakeScreenshot(0.25f);  // for a context
 
   const glm::ivec2 size = glm::round(kScreenSize * 0.25f);
-  const auto framebuffer = [size] {
-    GLuint framebuffer = 0, storage = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glGenRenderbuffers(1, &storage);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, storage);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
-    return framebuffer;
-  };
-  const GLuint atOnceDrawn = framebuffer(), laterDrawn = framebuffer();
-  const auto read = [size](GLuint framebuffer) {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    Bitmap::Pixels pixels(size_t(size.x) * size.y);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
-  };
+  const Framebuffer atOnceDrawn(size), laterDrawn(size);
   GlRenderer atOnce, later(true);
   GlCalls::Calls inHand;
-  Bitmap::Pixels expected;
+  Bitmap expected(0, 0);
   DrawList list;
   // Still long enough for the picture beneath to be kept apart, then moving, a picture made anew,
   // and the camera away and back, which draws frames whole.
   for (int frame = 0; frame < 60; ++frame) {
-    if (frame > GlRenderer::kSettledFrames + 2)
-      moving.Owner().SetPosition(Vec2(0.05f * frame, 0.3f));
+    const bool settled = frame > GlRenderer::kSettledFrames + 2;
+    if (settled) moving.Owner().SetPosition(Vec2(0.05f * frame, 0.3f));
     if (frame == 45) picture.SetSprite(still(0x301020));
     const float x = frame == 52 ? 30 : 0;
     camera->Owner().SetPosition(Vec3(x, 0, -10));
     Loop::Draw(list, 0.25f);
-    glBindFramebuffer(GL_FRAMEBUFFER, atOnceDrawn);
+    atOnceDrawn.Bind();
     atOnce.Render(list, {0, 0}, size);
     later.Render(list, {0, 0}, size);
     // The calls of the frame before are made only now.
-    glBindFramebuffer(GL_FRAMEBUFFER, laterDrawn);
+    laterDrawn.Bind();
     for (const auto& call : inHand) call();
-    if (frame > 0) EXPECT_TRUE(read(laterDrawn) == expected) << frame;
-    expected = read(atOnceDrawn);
+    if (frame > 0) EXPECT_TRUE(laterDrawn.Read().pixels == expected.pixels) << frame;
+    expected = atOnceDrawn.Read();
     inHand = later.TakeCalls();
   }
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+/// Colour storage of its own to draw into, off the screen. Needs a current GL context.
+class Framebuffer {
+ public:
+  /// Made and bound.
+  explicit Framebuffer(glm::ivec2 size);
+  ~Framebuffer();
+  Framebuffer(const Framebuffer&) = delete;
+  Framebuffer& operator=(const Framebuffer&) = delete;
+
+  void Bind() const;
+  /// What it holds, the top row first.
+  Bitmap Read() const;
+
+ private:
+  glm::ivec2 size_;
+  unsigned framebuffer_ = 0, storage_ = 0;
+};
+
+}  // namespace engine
