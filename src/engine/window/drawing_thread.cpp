@@ -31,9 +31,10 @@ void DrawingThread::Show(GlCalls::Calls calls) {
   changed_.notify_all();
 }
 
-double DrawingThread::FreeAt() const {
-  const std::scoped_lock lock(mutex_);
-  return busy_ ? handedAt_ + drawing_ : clock_.Seconds();
+void DrawingThread::WaitUntilNearlyShown(double lead) {
+  std::unique_lock lock(mutex_);
+  const double left = handedAt_ + drawing_ - lead - clock_.Seconds();
+  changed_.wait_for(lock, std::chrono::duration<double>(left), [this] { return !busy_; });
 }
 
 void DrawingThread::Run() {

@@ -24,9 +24,9 @@ class DrawingThread {
 
   /// Waits until the frame before is shown, then hands over this one's calls.
   void Show(GlCalls::Calls calls);
-  /// About when the frame in hand will have been shown, on a steady clock's seconds: at once
-  /// when there is none.
-  double FreeAt() const;
+  /// Waits until the frame in hand is about `lead` seconds from shown, by how long the last frames
+  /// took, or until it is shown, if sooner.
+  void WaitUntilNearlyShown(double lead);
 
  private:
   void Run();
@@ -34,7 +34,7 @@ class DrawingThread {
   SDL_Window* window_;
   SDL_GLContext context_;
   SteadyClock clock_;
-  mutable std::mutex mutex_;
+  std::mutex mutex_;
   std::condition_variable changed_;
   GlCalls::Calls calls_;
   bool busy_ = false;

@@ -107,8 +107,8 @@ class RunningWindow {
       } else {
         SDL_GL_SwapWindow(window_);
       }
-      Pace(synchronized ? kFastestDisplay : Loop::TargetFrameRate(),
-           drawing ? drawing->FreeAt() - working_ - kAhead : 0);
+      Pace(synchronized ? kFastestDisplay : Loop::TargetFrameRate());
+      if (drawing) drawing->WaitUntilNearlyShown(working_ + kAhead);
     }
     drawing.reset();
     Loop::Shutdown();
@@ -117,10 +117,9 @@ class RunningWindow {
     ended_ = true;
   }
 
-  /// Sleeps until the next frame is due, and at least until `earliest`.
-  void Pace(int framesPerSecond, double earliest) {
+  void Pace(int framesPerSecond) {
     const double now = clock_.Seconds();
-    nextFrame_ = std::max({nextFrame_ + 1.0 / std::max(framesPerSecond, 1), now, earliest});
+    nextFrame_ = std::max(nextFrame_ + 1.0 / std::max(framesPerSecond, 1), now);
     std::this_thread::sleep_for(Seconds(nextFrame_ - now));
   }
 
