@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -80,7 +81,11 @@ class Painter {
   /// A line `width` wide just inside the shape's edge.
   void StrokeRounded(const Rect& rect, float radius, float width, const Paint& paint);
   /// The shape blurred: full strength `spread` inside its edge, nothing `spread` outside it.
-  void Glow(const Rect& rect, float radius, float spread, const Paint& paint);
+  /// `coveredFrom` is for a glow beneath an opaque shape that paints over all of it that lies
+  /// deeper inside its edge than that: the glow is left out a pixel deeper, where none of it is
+  /// ever seen.
+  void Glow(const Rect& rect, float radius, float spread, const Paint& paint,
+            float coveredFrom = std::numeric_limits<float>::infinity());
   void FillCircle(Vec2 centre, float radius, const Paint& paint);
   /// A soft light that fades from its centre to nothing at `radius`.
   void Light(Vec2 centre, float radius, Color color);
@@ -125,8 +130,11 @@ class Painter {
   void AddVertex(Vec2 position, Vec2 uv, Color color);
   void AddVertex(const Fill& fill, Vec2 position, float alpha);
   void AddQuad(const Fill& fill, const Rect& rect);
+  /// The rings from the innermost outwards, joined; `filled` fills the innermost. The first
+  /// `hidden` rings are left out, and the fill with them, where something opaque paints over them:
+  /// the corners keep the facets that all the rings call for, so that the rest lie as they would.
   void AddRings(const Fill& fill, const Rect& rect, float radius, std::span<const Ring> rings,
-                bool filled);
+                bool filled, size_t hidden = 0);
   void JoinGrid(uint32_t first, int rows, int columns, bool closed);
   void JoinFan(uint32_t first, int count, int stride);
   uint32_t NextVertex() const;

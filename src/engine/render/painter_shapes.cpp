@@ -1,6 +1,8 @@
 // The painter's curved shapes. Each is a few outlines of differing opacity, joined by triangles.
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 #include "engine/render/painter.h"
 #include "engine/render/painter_fill.h"
@@ -41,7 +43,7 @@ bool Invisible(const Paint& paint) { return paint.from.a <= 0 && paint.to.a <= 0
 }  // namespace
 
 void Painter::AddRings(const Fill& fill, const Rect& rect, float radius,
-                       std::span<const Ring> rings, bool filled) {
+                       std::span<const Ring> rings, bool filled, size_t hidden) {
   const Vec2 half = rect.Size() / 2.f, centre = rect.Centre();
   const float shorter = std::min(half.x, half.y);
   radius = std::clamp(radius, 0.f, shorter);
@@ -51,8 +53,15 @@ void Painter::AddRings(const Fill& fill, const Rect& rect, float radius,
       SegmentsFor((radius + rings.back().offset) * pixelsPerUnit_ / std::min(softness, 4.f)));
 
   const uint32_t first = NextVertex();
-  for (const Ring& ring : rings) {
+  int outlines = 0;
+  std::optional<Ring> before;
+  for (const Ring& ring : rings.subspan(std::min(hidden, rings.size()))) {
     const float offset = std::max(ring.offset, -shorter);
+    // An outline where the one before lies, as opaque, would be joined to it by triangles that
+    // cover nothing, as a line a pixel wide has.
+    if (before && before->offset == offset && before->alpha == ring.alpha) continue;
+    before = Ring{offset, ring.alpha};
+    ++outlines;
     const float bend = std::max(radius + offset, 0.f);
     const Vec2 core = half + offset - bend;
     const auto add = [&](Vec2 side, Vec2 direction) {
@@ -64,8 +73,8 @@ void Painter::AddRings(const Fill& fill, const Rect& rect, float radius,
     for (const Vec2 d : quarter) add({1, -1}, {d.y, d.x});
   }
   const int columns = 4 * static_cast<int>(quarter.size());
-  if (filled) JoinFan(first, columns, 1);
-  JoinGrid(first, static_cast<int>(rings.size()), columns, true);
+  if (filled && hidden == 0) JoinFan(first, columns, 1);
+  JoinGrid(first, outlines, columns, true);
 }
 
 void Painter::FillRounded(const Rect& rect, float radius, const Paint& paint) {
@@ -89,11 +98,21 @@ void Painter::StrokeRounded(const Rect& rect, float radius, float width, const P
   AddRings(Solid(paint, rect), rect, radius, rings, false);
 }
 
-void Painter::Glow(const Rect& rect, float radius, float spread, const Paint& paint) {
+void Painter::Glow(const Rect& rect, float radius, float spread, const Paint& paint,
+                   float coveredFrom) {
   if (rect.Empty() || Invisible(paint)) return;
   const Ring rings[] = {{-spread, 1},           {-0.6f * spread, 0.92f}, {-0.25f * spread, 0.7f},
                         {0.25f * spread, 0.3f}, {0.6f * spread, 0.08f},  {spread, 0}};
-  AddRings(Solid(paint, rect), rect, std::max(radius, spread / 2), rings, true);
+  // An outline lies no deeper than the middle of the shape. The pixel beyond covers the soft edge
+  // of what covers it, and the facets of both.
+  const float deepest = std::min(rect.Width(), rect.Height()) / 2;
+  const auto covered = [&](const Ring& ring) {
+    return std::min(-ring.offset, deepest) >= coveredFrom + Fringe();
+  };
+  // Only the rings inside the last one covered: that one still bounds what is seen.
+  const auto seenFrom = std::ranges::find_if_not(rings, covered) - std::begin(rings);
+  AddRings(Solid(paint, rect), rect, std::max(radius, spread / 2), rings, true,
+           std::max<ptrdiff_t>(seenFrom - 1, 0));
 }
 
 void Painter::FillCircle(Vec2 centre, float radius, const Paint& paint) {

@@ -1,5 +1,8 @@
 #include "engine/ui/graphic.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -58,8 +61,14 @@ void Box::Draw(Painter& painter) {
   if (color.a <= 0 || rect.Empty()) return;
   if (Seen(style.glow)) {
     // A glow that is cast to one side is drawn in a little, so that it shows on that side only.
-    const Rect source = rect.Moved(style.glowOffset).Grown(-glm::length(style.glowOffset) / 2);
-    painter.Glow(source, style.radius, style.glowSpread, Tinted(style.glow, color));
+    const float shift = glm::length(style.glowOffset);
+    const Rect source = rect.Moved(style.glowOffset).Grown(-shift / 2);
+    // Moved by `shift` and shrunk by half of it, the glow's edge lies at most half of it outside
+    // the fill's, which paints over whatever of the glow lies further inside.
+    const bool opaque =
+        std::min({style.fill.from.a, style.fill.to.a, color.a}) >= 1 && painter.Opacity() >= 1;
+    painter.Glow(source, style.radius, style.glowSpread, Tinted(style.glow, color),
+                 opaque ? shift / 2 : std::numeric_limits<float>::infinity());
   }
   if (Seen(style.fill) && style.radius > 0) {
     painter.FillRounded(rect, style.radius, Tinted(style.fill, color));

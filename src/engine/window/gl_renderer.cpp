@@ -58,8 +58,10 @@ GLuint LinkProgram(const char* fragmentShader) {
 /// Above this share of the screen changed, a frame is drawn whole and straight to the window:
 /// showing a kept frame costs about as much as a layer that covers the screen. Screens are three
 /// layers deep or more where they change, and each triangle left out saves setting it up, so a
-/// list that scrolls under a still top and bar, a fifth of the screen, is still cheaper kept.
-constexpr float kMostRedrawn = 0.8f;
+/// list that scrolls under a still top and bar, whose tiles come to 0.75 to 0.82 of the screen,
+/// is cheaper kept: 44 frames a second in place of 38 at 540×960 on one rasteriser thread. Only a
+/// frame that changes about all of it, as a stage's do, is drawn whole.
+constexpr float kMostRedrawn = 0.95f;
 
 /// An opaque rectangle smaller than four of the rasteriser's 64-pixel tiles saves less than the
 /// draw calls that cutting the batches below it around it cost.

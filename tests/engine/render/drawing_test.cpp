@@ -1,4 +1,5 @@
 #include <climits>
+#include <limits>
 
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
@@ -142,6 +143,44 @@ TEST_F(Drawing, FramesWhoseCallsAreMadeOnlyAfterTheNextIsWorkedOutComeOutAsThose
     if (frame > 0) EXPECT_TRUE(laterDrawn.Read().pixels == expected.pixels) << frame;
     expected = atOnceDrawn.Read();
     inHand = later.TakeCalls();
+  }
+}
+
+TEST_F(Drawing, AGlowBeneathAnOpaqueFillIsLeftOutOnlyWhereTheFillHidesIt) {
+  struct Case {
+    Rect rect;
+    float radius, spread;
+    /// Which way the glow is cast, as a shadow is.
+    Vec2 cast;
+  };
+  const Case cases[] = {
+      {{{-1.5f, -0.5f}, {1.5f, 0.5f}}, 0.5f, 0.2f, {0, 0}},
+      {{{-1.5f, -0.5f}, {1.5f, 0.5f}}, 0.2f, 0.3f, {0, -0.08f}},
+      // Thinner than the glow is deep, so that its outlines inside meet in the middle.
+      {{{-0.6f, -0.12f}, {0.6f, 0.12f}}, 0.12f, 0.3f, {0.05f, 0}},
+      {{{-1, -1}, {1, 1}}, 0, 0.25f, {0, 0}},
+  };
+  for (const Case& each : cases) {
+    float coveredFrom = std::numeric_limits<float>::infinity();
+    const auto paint = [&](Painter& painter, Color) {
+      const float shift = glm::length(each.cast);
+      painter.Glow(each.rect.Moved(each.cast).Grown(-shift / 2), each.radius, each.spread,
+                   Color::Hex(0xffa040).WithAlpha(0.8f), coveredFrom);
+      painter.FillRounded(each.rect, each.radius,
+                          Paint(Color::Hex(0x2040a0), Color::Hex(0x40d080), {0, 0}, {1, 1}));
+    };
+    Object& shape = Object::Create("").Add<ShapeRenderer>(each.rect.Grown(1), paint).Owner();
+    const auto drawn = [] {
+      DrawList list;
+      Loop::Draw(list, 0.5f);
+      return std::pair(TakeScreenshot(0.5f)->pixels, list.indices.size());
+    };
+    const auto [whole, allTriangles] = drawn();
+    coveredFrom = glm::length(each.cast) / 2;
+    const auto [seen, fewerTriangles] = drawn();
+    EXPECT_TRUE(seen == whole) << each.radius << ", " << each.spread;
+    EXPECT_LT(fewerTriangles, allTriangles) << each.radius << ", " << each.spread;
+    shape.DestroyNow();
   }
 }
 
