@@ -123,12 +123,18 @@ class Painter {
   const TextureRegion& RegionFor(const Sprite& sprite, Vec2 size) const;
   void UseTexture(const std::shared_ptr<Texture>& texture);
   void AddVertex(Vec2 position, Vec2 uv, Color color);
+  /// At a place in window pixels.
+  void AddWindowVertex(Vec2 position, Vec2 uv, Color color);
   void AddVertex(const Fill& fill, Vec2 position, float alpha);
   void AddQuad(const Fill& fill, const Rect& rect);
   void AddRings(const Fill& fill, const Rect& rect, float radius, std::span<const Ring> rings,
                 bool filled);
   void JoinGrid(uint32_t first, int rows, int columns, bool closed);
   void JoinFan(uint32_t first, int count, int stride);
+  /// Puts the picture of a light that holds still in place of its rings, added last from vertex
+  /// `first` and index `firstIndex` on, with their strengths `rings`, when it has one.
+  void PictureLight(Vec2 centre, float radius, Color color, std::span<const Ring> rings,
+                    uint32_t first, size_t firstIndex);
   uint32_t NextVertex() const;
   /// The width of a soft edge: one window pixel.
   float Fringe() const { return 1 / pixelsPerUnit_; }

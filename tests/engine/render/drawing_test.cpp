@@ -114,6 +114,45 @@ TEST_F(Drawing, ACutOffMeshEndsAtItsProgress) {
   EXPECT_EQ(Seen({0, 2.1f}), 0xffffff);
 }
 
+TEST_F(Drawing, ALightThatHoldsStillIsDrawnFromAPictureThatLooksAsItsRingsDid) {
+  Disc({0, 0}, Color::Hex(0x3050a0)).Owner().SetLocalScale(4);
+  const auto paint = [](Painter& painter, Color) {
+    painter.Light({0, 0}, 0.5f, Color::Hex(0xffe0b0, 0.6f));
+  };
+  Object& light = Object::Create("");
+  light.Add<ShapeRenderer>(Rect{{-1, -1}, {1, 1}}, paint);
+  const auto vertices = [] {
+    DrawList list;
+    Loop::Draw(list, 0.25f);
+    return list.vertices.size();
+  };
+  // One that moves every frame keeps its rings.
+  std::vector<size_t> moving;
+  for (int frame = 0; frame < 4; ++frame) {
+    light.SetPosition(Vec2(0.3f + 0.013f * frame, -0.21f));
+    moving.push_back(vertices());
+  }
+  EXPECT_EQ(moving, std::vector(4, moving.front()));
+
+  // Between window pixels, where each of its pixels is a share of several triangles.
+  light.SetPosition(Vec2(0.37f, -0.21f));
+  const auto rings = TakeScreenshot(0.25f)->pixels;
+  const auto pictured = TakeScreenshot(0.25f)->pixels;
+  EXPECT_LT(vertices(), moving.front() - 200);
+  int largest = 0;
+  for (size_t i = 0; i < rings.size(); ++i) {
+    for (int shift = 0; shift < 24; shift += 8) {
+      const int change = static_cast<int>(pictured[i] >> shift & 0xff) -
+                         static_cast<int>(rings[i] >> shift & 0xff);
+      largest = std::max(largest, std::abs(change));
+    }
+  }
+  // The rasteriser blends the faintest edge of either a step apart from the true colour.
+  EXPECT_LE(largest, 2);
+  // It lies in sight, brighter than the disc beneath.
+  EXPECT_GT(Seen({0.37f, -0.21f}) & 0xff, 0xa0u);
+}
+
 TEST_F(Drawing, PicturesOutliveAFullAtlas) {
   Object::Create("").Add<SpriteRenderer>("soft_dot").SetSize({4, 4});
   const auto words = [](Painter& painter, Color) {
