@@ -23,37 +23,37 @@ void LightPictures::BeginFrame() {
   ++frame_;
   // A light that was not seen in the frame before has moved, unless it is pictured already.
   std::erase_if(lights_, [this](const Light& light) {
-    return !light.picture.texture && light.lastSeen < frame_ - 1;
+    return !light.picture.region.texture && light.lastSeen < frame_ - 1;
   });
   if (lights_.size() <= kMostPictures) return;
   std::ranges::sort(lights_, std::greater(), &Light::lastSeen);
   lights_.resize(kMostPictures);
 }
 
-Rect LightPictures::PixelsOf(std::span<const Vec2> points) {
-  Rect bounds{points[0], points[0]};
-  for (const Vec2 point : points) bounds = bounds.Including(point);
-  return {glm::floor(bounds.min), glm::ceil(bounds.max)};
-}
-
-const TextureRegion* LightPictures::Find(const Key& key, std::span<const Vec2> points,
-                                         std::span<const float> strengths,
-                                         std::span<const uint32_t> indices) {
-  auto light = std::ranges::find(lights_, key, &Light::key);
+LightPictures::Sighting LightPictures::See(const Key& key) {
+  const auto light = std::ranges::find(lights_, key, &Light::key);
   if (light == lights_.end()) {
     lights_.push_back({key, frame_, {}});
-    return nullptr;
+    return {nullptr, false};
   }
   const bool stayed = light->lastSeen >= frame_ - 1;
   light->lastSeen = frame_;
   Atlas& atlas = Atlas::Instance();
-  if (atlas.StandingOf(light->picture) != Atlas::Standing::Gone) {
-    atlas.Move(light->picture);
-    return &light->picture;
-  }
-  if (!stayed) return nullptr;
-  light->picture = atlas.Add(PaintStrengths(points, strengths, indices, PixelsOf(points)));
-  return &light->picture;
+  if (atlas.StandingOf(light->picture.region) == Atlas::Standing::Gone) return {nullptr, stayed};
+  atlas.Move(light->picture.region);
+  return {&light->picture, stayed};
+}
+
+const LightPictures::Picture& LightPictures::Paint(const Key& key, std::span<const Vec2> points,
+                                                   std::span<const float> strengths,
+                                                   std::span<const uint32_t> indices) {
+  Rect bounds{points[0], points[0]};
+  for (const Vec2 point : points) bounds = bounds.Including(point);
+  // On whole pixels, so that each pixel's centre reads the middle of one of the picture's.
+  const Rect pixels{glm::floor(bounds.min), glm::ceil(bounds.max)};
+  Picture& picture = std::ranges::find(lights_, key, &Light::key)->picture;
+  picture = {Atlas::Instance().Add(PaintStrengths(points, strengths, indices, pixels)), pixels};
+  return picture;
 }
 
 Bitmap PaintStrengths(std::span<const Vec2> points, std::span<const float> strengths,

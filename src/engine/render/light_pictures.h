@@ -29,22 +29,33 @@ class LightPictures {
   /// pixels a texture read costs more than the triangles save.
   static constexpr float kLargestRadius = 32;
 
+  /// A light's picture, and the window pixels that it is drawn over.
+  struct Picture {
+    TextureRegion region;
+    Rect pixels;
+  };
+  /// What is known of a light seen this frame.
+  struct Sighting {
+    /// Its picture, if it has one.
+    const Picture* picture;
+    /// Whether it was seen in the same place in the frame before, so that one is worth painting.
+    bool stayed;
+  };
+
   static LightPictures& Instance();
 
   void BeginFrame();
-  /// The light's picture if it has held still since the frame before, painted now from its rings
-  /// if need be, or null. `points` are the rings' corners in window pixels, `strengths` how much
-  /// of the light's colour each has, and `indices` join them.
-  const TextureRegion* Find(const Key& key, std::span<const Vec2> points,
-                            std::span<const float> strengths, std::span<const uint32_t> indices);
-  /// The window pixels that the picture of a light with these corners covers.
-  static Rect PixelsOf(std::span<const Vec2> points);
+  Sighting See(const Key& key);
+  /// Paints the picture of a light seen this frame from its rings: `points` are their corners in
+  /// window pixels, `strengths` how much of the light's colour each has, and `indices` join them.
+  const Picture& Paint(const Key& key, std::span<const Vec2> points,
+                       std::span<const float> strengths, std::span<const uint32_t> indices);
 
  private:
   struct Light {
     Key key;
     long lastSeen;
-    TextureRegion picture;
+    Picture picture;
   };
 
   LightPictures() = default;

@@ -131,10 +131,9 @@ class Painter {
                 bool filled);
   void JoinGrid(uint32_t first, int rows, int columns, bool closed);
   void JoinFan(uint32_t first, int count, int stride);
-  /// Puts the picture of a light that holds still in place of its rings, added last from vertex
-  /// `first` and index `firstIndex` on, with their strengths `rings`, when it has one.
-  void PictureLight(Vec2 centre, float radius, Color color, std::span<const Ring> rings,
-                    uint32_t first, size_t firstIndex);
+  /// Draws a light that holds still from its picture, which is painted from its rings the second
+  /// frame in a row that it is seen; false when it keeps its rings.
+  bool PictureLight(Vec2 centre, float radius, Color color, std::span<const Ring> rings);
   uint32_t NextVertex() const;
   /// The width of a soft edge: one window pixel.
   float Fringe() const { return 1 / pixelsPerUnit_; }
