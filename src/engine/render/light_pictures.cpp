@@ -20,6 +20,11 @@ LightPictures& LightPictures::Instance() {
 }
 
 void LightPictures::BeginFrame() {
+  const Atlas& atlas = Atlas::Instance();
+  waiting_ = std::ranges::count_if(lights_, [&](const Light& light) {
+    return light.lastSeen == frame_ && frame_ - light.stillSince >= kStillFrames &&
+           atlas.StandingOf(light.picture.region) == Atlas::Standing::Gone;
+  });
   ++frame_;
   // A light that was not seen in the frame before has moved, unless it is pictured already.
   std::erase_if(lights_, [this](const Light& light) {
@@ -33,11 +38,13 @@ void LightPictures::BeginFrame() {
 LightPictures::Sighting LightPictures::See(const Key& key) {
   const auto light = std::ranges::find(lights_, key, &Light::key);
   if (light == lights_.end()) {
-    lights_.push_back({key, frame_, {}});
+    lights_.push_back({key, frame_, frame_, {}});
     return {nullptr, false};
   }
-  const bool stayed = light->lastSeen >= frame_ - 1;
+  if (light->lastSeen < frame_ - 1) light->stillSince = frame_;
   light->lastSeen = frame_;
+  const bool stayed =
+      frame_ - light->stillSince >= kStillFrames && waiting_ >= kLeastPicturedAtOnce;
   Atlas& atlas = Atlas::Instance();
   if (atlas.StandingOf(light->picture.region) == Atlas::Standing::Gone) return {nullptr, stayed};
   atlas.Move(light->picture.region);

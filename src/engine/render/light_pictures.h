@@ -11,8 +11,8 @@ namespace engine {
 /// Pictures of the soft lights that hold still. A light's rings take hundreds of triangles to
 /// paint a few hundred pixels, which a software rasteriser sets up one by one every frame; its
 /// picture, painted once from the same triangles and then tinted, takes two. A light is pictured
-/// once it is seen in the same place, at the same size, two frames in a row, so lights that move
-/// keep their rings and fill nothing.
+/// once it has been seen in the same place, at the same size, for half a second of frames in a
+/// row, along with enough others, so lights that move keep their rings and fill nothing.
 class LightPictures {
  public:
   /// What decides every pixel of a light's picture: where its centre falls within a window pixel,
@@ -38,9 +38,18 @@ class LightPictures {
   struct Sighting {
     /// Its picture, if it has one.
     const Picture* picture;
-    /// Whether it was seen in the same place in the frame before, so that one is worth painting.
+    /// Whether it has been seen in the same place long enough for one to be worth painting.
     bool stayed;
   };
+
+  /// Frames in a row that a light must be seen in one place before it is pictured: half a second.
+  /// A frame that sends a picture to the card is drawn whole, so the stages' lights, which stop
+  /// for a moment now and then, keep their rings.
+  static constexpr long kStillFrames = 30;
+  /// Lights are pictured only this many at once, in the frame after as many have held still long
+  /// enough: a picture sent to the card also has the renderer keep the frame's still batches
+  /// anew, half a second later, which one light's triangles do not repay.
+  static constexpr long kLeastPicturedAtOnce = 8;
 
   static LightPictures& Instance();
 
@@ -55,6 +64,8 @@ class LightPictures {
   struct Light {
     Key key;
     long lastSeen;
+    /// The first of the frames in a row that it has been seen in.
+    long stillSince;
     Picture picture;
   };
 
@@ -62,6 +73,8 @@ class LightPictures {
 
   std::vector<Light> lights_;
   long frame_ = 0;
+  /// The lights of the frame before that held still long enough and had no picture.
+  long waiting_ = 0;
 };
 
 /// Paints triangles whose corners have each a strength, as a rasteriser does at the centre of each

@@ -131,8 +131,8 @@ class Painter {
                 bool filled);
   void JoinGrid(uint32_t first, int rows, int columns, bool closed);
   void JoinFan(uint32_t first, int count, int stride);
-  /// Draws a light that holds still from its picture, which is painted from its rings the second
-  /// frame in a row that it is seen; false when it keeps its rings.
+  /// Draws a light that holds still from its picture, which is painted from its rings once it has
+  /// held still long enough; false when it keeps its rings.
   bool PictureLight(Vec2 centre, float radius, Color color, std::span<const Ring> rings);
   uint32_t NextVertex() const;
   /// The width of a soft edge: one window pixel.

@@ -2,6 +2,7 @@
 
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/light_pictures.h"
 #include "engine/text/markup.h"
 #include "engine/window/gl_renderer.h"
 #include "engine/window/screenshot.h"
@@ -116,11 +117,15 @@ TEST_F(Drawing, ACutOffMeshEndsAtItsProgress) {
 
 TEST_F(Drawing, ALightThatHoldsStillIsDrawnFromAPictureThatLooksAsItsRingsDid) {
   Disc({0, 0}, Color::Hex(0x3050a0)).Owner().SetLocalScale(4);
+  // Enough of them to be pictured at once, apart as a rim's bulbs are.
   const auto paint = [](Painter& painter, Color) {
-    painter.Light({0, 0}, 0.5f, Color::Hex(0xffe0b0, 0.6f));
+    for (int light = 0; light < LightPictures::kLeastPicturedAtOnce; ++light) {
+      const Vec2 place{-1.6f + 1.07f * static_cast<float>(light / 2), light % 2 ? 0.56f : -0.56f};
+      painter.Light(place, 0.5f, Color::Hex(0xffe0b0, 0.6f));
+    }
   };
   Object& light = Object::Create("");
-  light.Add<ShapeRenderer>(Rect{{-1, -1}, {1, 1}}, paint);
+  light.Add<ShapeRenderer>(Rect{{-2.1f, -1.1f}, {2.1f, 1.1f}}, paint);
   const auto vertices = [] {
     DrawList list;
     Loop::Draw(list, 0.25f);
@@ -137,8 +142,9 @@ TEST_F(Drawing, ALightThatHoldsStillIsDrawnFromAPictureThatLooksAsItsRingsDid) {
   // Between window pixels, where each of its pixels is a share of several triangles.
   light.SetPosition(Vec2(0.37f, -0.21f));
   const auto rings = TakeScreenshot(0.25f)->pixels;
+  for (int frame = 0; frame <= LightPictures::kStillFrames; ++frame) (void)vertices();
   const auto pictured = TakeScreenshot(0.25f)->pixels;
-  EXPECT_LT(vertices(), moving.front() - 200);
+  EXPECT_LT(vertices(), moving.front() - 200 * LightPictures::kLeastPicturedAtOnce);
   int largest = 0;
   for (size_t i = 0; i < rings.size(); ++i) {
     for (int shift = 0; shift < 24; shift += 8) {
@@ -150,7 +156,15 @@ TEST_F(Drawing, ALightThatHoldsStillIsDrawnFromAPictureThatLooksAsItsRingsDid) {
   // The rasteriser blends the faintest edge of either a step apart from the true colour.
   EXPECT_LE(largest, 2);
   // It lies in sight, brighter than the disc beneath.
-  EXPECT_GT(Seen({0.37f, -0.21f}) & 0xff, 0xa0u);
+  EXPECT_GT(Seen({0.37f - 1.6f, -0.21f + 0.56f}) & 0xff, 0xa0u);
+
+  // One alone keeps its rings, however long it holds still.
+  light.SetActive(false);
+  const auto one = [](Painter& painter, Color) { painter.Light({0, 0}, 0.5f, kWhite); };
+  Object::Create("").Add<ShapeRenderer>(Rect{{-1, -1}, {1, 1}}, one);
+  const size_t alone = vertices();
+  for (int frame = 0; frame <= 2 * LightPictures::kStillFrames; ++frame) (void)vertices();
+  EXPECT_EQ(vertices(), alone);
 }
 
 TEST_F(Drawing, PicturesOutliveAFullAtlas) {
