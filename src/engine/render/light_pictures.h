@@ -26,8 +26,9 @@ class LightPictures {
   };
 
   /// Lights larger than this, in window pixels from their centre, keep their rings: over so many
-  /// pixels a texture read costs more than the triangles save.
-  static constexpr float kLargestRadius = 32;
+  /// pixels a texture read costs more than the triangles save. The lucky wheel's bulbs, 15 pixels
+  /// in a 540-pixel window, turned faster pictured; at 27 in a 954-pixel one, slower.
+  static constexpr float kLargestRadius = 20;
 
   /// A light's picture, and the window pixels that it is drawn over.
   struct Picture {

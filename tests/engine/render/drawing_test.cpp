@@ -121,7 +121,7 @@ TEST_F(Drawing, ALightThatHoldsStillIsDrawnFromAPictureThatLooksAsItsRingsDid) {
   const auto paint = [](Painter& painter, Color) {
     for (int light = 0; light < LightPictures::kLeastPicturedAtOnce; ++light) {
       const Vec2 place{-1.6f + 1.07f * static_cast<float>(light / 2), light % 2 ? 0.56f : -0.56f};
-      painter.Light(place, 0.5f, Color::Hex(0xffe0b0, 0.6f));
+      painter.Light(place, 0.4f, Color::Hex(0xffe0b0, 0.6f));
     }
   };
   Object& light = Object::Create("");
