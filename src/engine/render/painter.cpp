@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/light_pictures.h"
 #include "engine/render/painter_fill.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ Painter::Painter(DrawList& list, float scale) : Painter(list, scale, BetweenFram
   outOfSight_ = false;
   Atlas& atlas = Atlas::Instance();
   atlas.BeginFrame(scale);
+  LightPictures::Instance().BeginFrame();
   if (atlas.Next()) list_.readied.push_back(atlas.Next());
 }
 
@@ -85,6 +87,10 @@ const TextureRegion& Painter::RegionFor(const Sprite& sprite, Vec2 size) const {
 uint32_t Painter::NextVertex() const { return static_cast<uint32_t>(list_.vertices.size()); }
 
 void Painter::AddVertex(Vec2 position, Vec2 uv, Color color) {
+  AddWindowVertex(toWindow_.Point(position), uv, color);
+}
+
+void Painter::AddWindowVertex(Vec2 position, Vec2 uv, Color color) {
   const float alpha = Clamp01(color.a * opacity_) * 255;
   // Rounds without a call into the maths library, which this would make for every corner of
   // every shape. Adding a half before cutting is exact here, as nothing is below zero.
@@ -93,8 +99,7 @@ void Painter::AddVertex(Vec2 position, Vec2 uv, Color color) {
   };
   const uint32_t cover = blend_ == Blend::Normal ? byte(1) : 0;
   list_.vertices.push_back(
-      {toWindow_.Point(position), uv,
-       byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | cover << 24});
+      {position, uv, byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | cover << 24});
 }
 
 void Painter::AddVertex(const Fill& fill, Vec2 position, float alpha) {

@@ -128,6 +128,8 @@ class Painter {
   const TextureRegion& RegionFor(const Sprite& sprite, Vec2 size) const;
   void UseTexture(const std::shared_ptr<Texture>& texture);
   void AddVertex(Vec2 position, Vec2 uv, Color color);
+  /// At a place in window pixels.
+  void AddWindowVertex(Vec2 position, Vec2 uv, Color color);
   void AddVertex(const Fill& fill, Vec2 position, float alpha);
   void AddQuad(const Fill& fill, const Rect& rect);
   /// The rings from the innermost outwards, joined; `filled` fills the innermost. The first
@@ -137,6 +139,9 @@ class Painter {
                 bool filled, size_t hidden = 0);
   void JoinGrid(uint32_t first, int rows, int columns, bool closed);
   void JoinFan(uint32_t first, int count, int stride);
+  /// Draws a light that holds still from its picture, which is painted from its rings once it has
+  /// held still long enough; false when it keeps its rings.
+  bool PictureLight(Vec2 centre, float radius, Color color, std::span<const Ring> rings);
   uint32_t NextVertex() const;
   /// The width of a soft edge: one window pixel.
   float Fringe() const { return 1 / pixelsPerUnit_; }

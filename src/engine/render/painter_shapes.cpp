@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 
+#include "engine/render/draw_list.h"
+#include "engine/render/light_pictures.h"
 #include "engine/render/painter.h"
 #include "engine/render/painter_fill.h"
 
@@ -126,7 +128,48 @@ void Painter::Light(Vec2 centre, float radius, Color color) {
     const float out = static_cast<float>(i) / (rings.size() - 1), rest = 1 - out * out;
     rings[i] = {(out - 1) * radius, rest * rest * rest};
   }
+  if (radius * pixelsPerUnit_ <= LightPictures::kLargestRadius &&
+      PictureLight(centre, radius, color, rings)) {
+    return;
+  }
   AddRings(Solid(color, {}), Rect::Around(centre, Vec2(2 * radius)), radius, rings, false);
+}
+
+bool Painter::PictureLight(Vec2 centre, float radius, Color color, std::span<const Ring> rings) {
+  LightPictures& pictures = LightPictures::Instance();
+  const Vec2 at = toWindow_.Point(centre);
+  const LightPictures::Key key{at - glm::floor(at), toWindow_.x * radius, toWindow_.y * radius};
+  const auto [found, stayed] = pictures.See(key);
+  const LightPictures::Picture* picture = found;
+  if (!picture && !stayed) return false;
+  if (!picture) {
+    // Its rings, painted on the processor and taken off the list again.
+    const uint32_t first = NextVertex();
+    const size_t firstIndex = list_.indices.size();
+    AddRings(Solid(color, {}), Rect::Around(centre, Vec2(2 * radius)), radius, rings, false);
+    const size_t perRing = (NextVertex() - first) / rings.size();
+    std::vector<Vec2> points;
+    std::vector<float> strengths;
+    for (uint32_t vertex = first; vertex < NextVertex(); ++vertex) {
+      points.push_back(list_.vertices[vertex].position);
+      strengths.push_back(rings[(vertex - first) / perRing].alpha);
+    }
+    std::vector<uint32_t> indices(list_.indices.begin() + static_cast<ptrdiff_t>(firstIndex),
+                                  list_.indices.end());
+    for (uint32_t& index : indices) index -= first;
+    list_.vertices.resize(first);
+    list_.indices.resize(firstIndex);
+    picture = &pictures.Paint(key, points, strengths, indices);
+  }
+  const auto& [region, pixels] = *picture;
+  UseTexture(region.texture);
+  JoinGrid(NextVertex(), 2, 2, false);
+  const Rect& uv = region.uv;
+  AddWindowVertex(pixels.min, {uv.min.x, uv.max.y}, color);
+  AddWindowVertex({pixels.max.x, pixels.min.y}, uv.max, color);
+  AddWindowVertex({pixels.min.x, pixels.max.y}, uv.min, color);
+  AddWindowVertex(pixels.max, {uv.max.x, uv.min.y}, color);
+  return true;
 }
 
 void Painter::Arc(Vec2 centre, float radius, float width, float fromDegrees, float sweepDegrees,

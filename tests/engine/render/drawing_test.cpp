@@ -3,6 +3,7 @@
 
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/light_pictures.h"
 #include "engine/text/markup.h"
 #include "engine/window/framebuffer.h"
 #include "engine/window/gl_renderer.h"
@@ -193,6 +194,58 @@ TEST_F(Drawing, ACutOffMeshEndsAtItsProgress) {
   strip.material = std::make_shared<Material>(Material{Material::Shading::Cutoff, kWhite, 0.75f});
   EXPECT_EQ(Seen({0, 1.9f}), 0);
   EXPECT_EQ(Seen({0, 2.1f}), 0xffffff);
+}
+
+TEST_F(Drawing, ALightThatHoldsStillIsDrawnFromAPictureThatLooksAsItsRingsDid) {
+  Disc({0, 0}, Color::Hex(0x3050a0)).Owner().SetLocalScale(4);
+  // Enough of them to be pictured at once, apart as a rim's bulbs are.
+  const auto paint = [](Painter& painter, Color) {
+    for (int light = 0; light < LightPictures::kLeastPicturedAtOnce; ++light) {
+      const Vec2 place{-1.6f + 1.07f * static_cast<float>(light / 2), light % 2 ? 0.56f : -0.56f};
+      painter.Light(place, 0.4f, Color::Hex(0xffe0b0, 0.6f));
+    }
+  };
+  Object& light = Object::Create("");
+  light.Add<ShapeRenderer>(Rect{{-2.1f, -1.1f}, {2.1f, 1.1f}}, paint);
+  const auto vertices = [] {
+    DrawList list;
+    Loop::Draw(list, 0.25f);
+    return list.vertices.size();
+  };
+  // One that moves every frame keeps its rings.
+  std::vector<size_t> moving;
+  for (int frame = 0; frame < 4; ++frame) {
+    light.SetPosition(Vec2(0.3f + 0.013f * frame, -0.21f));
+    moving.push_back(vertices());
+  }
+  EXPECT_EQ(moving, std::vector(4, moving.front()));
+
+  // Between window pixels, where each of its pixels is a share of several triangles.
+  light.SetPosition(Vec2(0.37f, -0.21f));
+  const auto rings = TakeScreenshot(0.25f)->pixels;
+  for (int frame = 0; frame <= LightPictures::kStillFrames; ++frame) (void)vertices();
+  const auto pictured = TakeScreenshot(0.25f)->pixels;
+  EXPECT_LT(vertices(), moving.front() - 200 * LightPictures::kLeastPicturedAtOnce);
+  int largest = 0;
+  for (size_t i = 0; i < rings.size(); ++i) {
+    for (int shift = 0; shift < 24; shift += 8) {
+      const int change = static_cast<int>(pictured[i] >> shift & 0xff) -
+                         static_cast<int>(rings[i] >> shift & 0xff);
+      largest = std::max(largest, std::abs(change));
+    }
+  }
+  // The rasteriser blends the faintest edge of either a step apart from the true colour.
+  EXPECT_LE(largest, 2);
+  // It lies in sight, brighter than the disc beneath.
+  EXPECT_GT(Seen({0.37f - 1.6f, -0.21f + 0.56f}) & 0xff, 0xa0u);
+
+  // One alone keeps its rings, however long it holds still.
+  light.SetActive(false);
+  const auto one = [](Painter& painter, Color) { painter.Light({0, 0}, 0.5f, kWhite); };
+  Object::Create("").Add<ShapeRenderer>(Rect{{-1, -1}, {1, 1}}, one);
+  const size_t alone = vertices();
+  for (int frame = 0; frame <= 2 * LightPictures::kStillFrames; ++frame) (void)vertices();
+  EXPECT_EQ(vertices(), alone);
 }
 
 TEST_F(Drawing, PicturesOutliveAFullAtlas) {
