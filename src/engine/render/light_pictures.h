@@ -27,8 +27,9 @@ class LightPictures {
 
   /// Lights larger than this, in window pixels from their centre, keep their rings: over so many
   /// pixels a texture read costs more than the triangles save. The lucky wheel's bulbs, 15 pixels
-  /// in a 540-pixel window, turned faster pictured; at 27 in a 954-pixel one, slower.
-  static constexpr float kLargestRadius = 20;
+  /// in a 540-pixel window and 27 in a 954-pixel one, turn faster pictured: at 954 on four
+  /// rasteriser threads, 57 frames a second against 52 with their rings.
+  static constexpr float kLargestRadius = 32;
 
   /// A light's picture, and the window pixels that it is drawn over.
   struct Picture {
