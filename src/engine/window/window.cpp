@@ -150,6 +150,10 @@ Result<int> RunInWindow(const WindowOptions& options) {
   // that size into its heap once the first is freed, where the holes that they leave are not given
   // back, and a long game grows.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  // The software rasteriser takes some 64 kB for each draw of a frame and frees it once the frame
+  // is shown: up to 20 MB a frame. Handed back to the system each time and taken again, it cost a
+  // turning wheel a fifth of the game's time in page faults.
+  mallopt(M_TRIM_THRESHOLD, 32 << 20);
   SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   auto status = OpenAndRun(options);
