@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 #include "engine/base/log.h"
 
@@ -302,6 +303,17 @@ void GlRenderer::FindRuns(const DrawList& list, size_t batches) {
     runs_.insert(runs_.end(), oneBatch_.begin(), oneBatch_.end());
   }
   batchRuns_.push_back(runs_.size());
+  // The pixels that each run may paint, a pixel wider all round for rounding.
+  runBounds_.clear();
+  for (const DrawRun& run : runs_) {
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (size_t index = run.firstIndex; index < run.endIndex; ++index) {
+      const Vec2 position = list.vertices[list.indices[index]].position;
+      low = glm::min(low, position);
+      high = glm::max(high, position);
+    }
+    runBounds_.push_back({glm::floor(low) - 1.f, glm::ceil(high) + 1.f});
+  }
 }
 
 void GlRenderer::DrawBatches(const DrawList& list, glm::ivec2 corner, size_t batches) {
@@ -346,9 +358,17 @@ void GlRenderer::DrawBatches(const DrawList& list, glm::ivec2 corner, size_t bat
       if (parts_.empty()) continue;
       if (!std::exchange(bound, true)) Bind(texture);
       for (const Rect& part : parts_) {
-        const glm::ivec2 low = glm::ivec2(part.min) + corner, high = glm::ivec2(part.max) + corner;
-        gl_([low, high] { glScissor(low.x, low.y, high.x - low.x, high.y - low.y); });
+        bool cut = false;
         for (size_t r = from; r < to; ++r) {
+          // Only the runs that may paint in the part. The software rasteriser holds some 64 kB
+          // for each draw until the frame is shown: the home page drawn with every run in every
+          // part took 600 draws, and the game's heap grew by 30 MB.
+          if (part.Intersection(runBounds_[r]).Empty()) continue;
+          if (!std::exchange(cut, true)) {
+            const glm::ivec2 low = glm::ivec2(part.min) + corner;
+            const glm::ivec2 high = glm::ivec2(part.max) + corner;
+            gl_([low, high] { glScissor(low.x, low.y, high.x - low.x, high.y - low.y); });
+          }
           const DrawRun& run = runs_[r];
           const bool useProgram = std::exchange(program, run.flat) != run.flat;
           const bool setBlending = std::exchange(blending, !run.opaque) != !run.opaque;

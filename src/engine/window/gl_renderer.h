@@ -103,6 +103,8 @@ class GlRenderer {
   std::vector<Uploaded> uploaded_;
   /// Every batch's runs, one after another, and the first run of each batch.
   std::vector<DrawRun> runs_;
+  /// The pixels that each of `runs_` may paint.
+  std::vector<Rect> runBounds_;
   std::vector<size_t> batchRuns_;
   std::vector<DrawRun> oneBatch_;
   std::vector<Cover> covers_, hiding_;

@@ -175,10 +175,10 @@ Result<int> RunInWindow(const WindowOptions& options) {
   // that size into its heap once the first is freed, where the holes that they leave are not given
   // back, and a long game grows.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
-  // The driver's calls make and free a few megabytes each frame. Where they are made on a thread of
-  // their own, the free space that this leaves at the top of its heap is given back each time and
-  // faulted in again the next frame, which took a tenth of a core on the home page.
-  mallopt(M_TRIM_THRESHOLD, 4 << 20);
+  // The software rasteriser takes some 64 kB for each draw of a frame and frees it once the frame
+  // is shown: up to 20 MB a frame. Handed back to the system each time and taken again, it cost a
+  // turning wheel a fifth of the game's time in page faults.
+  mallopt(M_TRIM_THRESHOLD, 32 << 20);
   SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   auto status = OpenAndRun(options);

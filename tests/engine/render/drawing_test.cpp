@@ -1,4 +1,5 @@
 #include <climits>
+#include <cstdlib>
 #include <limits>
 
 #include "engine/render/atlas.h"
@@ -183,6 +184,24 @@ TEST_F(Drawing, AGlowBeneathAnOpaqueFillIsLeftOutOnlyWhereTheFillHidesIt) {
     EXPECT_LT(fewerTriangles, allTriangles) << each.radius << ", " << each.spread;
     shape.DestroyNow();
   }
+}
+
+TEST_F(Drawing, WhatIsDrawnAroundAnOpaqueDiscIsBlendedInOrderOnEverySide) {
+  Disc({0, 0}, kWhite).Owner().SetLocalScale(3);
+  Disc({0, 0}, Color::Hex(0xff0000).WithAlpha(0.5f)).Owner().SetLocalScale(2.5f);
+  // Drawn last, and large enough that the two beneath are drawn in parts around it.
+  Disc({0, 0}, Color::Hex(0x0000ff));
+  const auto near = [](uint32_t seen, uint32_t meant) {
+    for (int shift = 0; shift < 24; shift += 8) {
+      if (std::abs(int(seen >> shift & 0xff) - int(meant >> shift & 0xff)) > 1) return false;
+    }
+    return true;
+  };
+  for (const Vec2 side : {Vec2(0, 1.8f), Vec2(0, -1.8f), Vec2(-1.8f, 0), Vec2(1.8f, 0)}) {
+    EXPECT_PRED2(near, Seen(side), 0x8080ff) << side.x << ", " << side.y;
+    EXPECT_EQ(Seen(side * 1.5f), 0xffffff) << side.x << ", " << side.y;
+  }
+  EXPECT_EQ(Seen({0, 0}), 0xff0000);
 }
 
 TEST_F(Drawing, ACutOffMeshEndsAtItsProgress) {
