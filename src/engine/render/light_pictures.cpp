@@ -51,7 +51,8 @@ LightPictures::Sighting LightPictures::See(const Key& key) {
   return {&light->picture, stayed};
 }
 
-const LightPictures::Picture& LightPictures::Paint(const Key& key, std::span<const Vec2> points,
+const LightPictures::Picture& LightPictures::Paint(const Key& key, Vec2 pixel,
+                                                   std::span<const Vec2> points,
                                                    std::span<const float> strengths,
                                                    std::span<const uint32_t> indices) {
   Rect bounds{points[0], points[0]};
@@ -59,7 +60,8 @@ const LightPictures::Picture& LightPictures::Paint(const Key& key, std::span<con
   // On whole pixels, so that each pixel's centre reads the middle of one of the picture's.
   const Rect pixels{glm::floor(bounds.min), glm::ceil(bounds.max)};
   Picture& picture = std::ranges::find(lights_, key, &Light::key)->picture;
-  picture = {Atlas::Instance().Add(PaintStrengths(points, strengths, indices, pixels)), pixels};
+  picture = {Atlas::Instance().Add(PaintStrengths(points, strengths, indices, pixels)),
+             pixels.Moved(-pixel)};
   return picture;
 }
 

@@ -16,7 +16,8 @@ namespace engine {
 class LightPictures {
  public:
   /// What decides every pixel of a light's picture: where its centre falls within a window pixel,
-  /// and its two axes in window pixels, the whole radius long.
+  /// and its two axes in window pixels, the whole radius long. Lights a whole number of pixels
+  /// apart share it, and each is drawn from the same picture in its own place.
   struct Key {
     Vec2 phase;
     Vec2 x;
@@ -31,7 +32,8 @@ class LightPictures {
   /// rasteriser threads, 57 frames a second against 52 with their rings.
   static constexpr float kLargestRadius = 32;
 
-  /// A light's picture, and the window pixels that it is drawn over.
+  /// A light's picture, and the window pixels that it is drawn over, from the pixel that its
+  /// centre falls in.
   struct Picture {
     TextureRegion region;
     Rect pixels;
@@ -59,7 +61,8 @@ class LightPictures {
   Sighting See(const Key& key);
   /// Paints the picture of a light seen this frame from its rings: `points` are their corners in
   /// window pixels, `strengths` how much of the light's colour each has, and `indices` join them.
-  const Picture& Paint(const Key& key, std::span<const Vec2> points,
+  /// `pixel` is the corner of the window pixel that the light's centre falls in.
+  const Picture& Paint(const Key& key, Vec2 pixel, std::span<const Vec2> points,
                        std::span<const float> strengths, std::span<const uint32_t> indices);
 
  private:

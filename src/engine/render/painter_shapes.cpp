@@ -137,8 +137,8 @@ void Painter::Light(Vec2 centre, float radius, Color color) {
 
 bool Painter::PictureLight(Vec2 centre, float radius, Color color, std::span<const Ring> rings) {
   LightPictures& pictures = LightPictures::Instance();
-  const Vec2 at = toWindow_.Point(centre);
-  const LightPictures::Key key{at - glm::floor(at), toWindow_.x * radius, toWindow_.y * radius};
+  const Vec2 at = toWindow_.Point(centre), pixel = glm::floor(at);
+  const LightPictures::Key key{at - pixel, toWindow_.x * radius, toWindow_.y * radius};
   const auto [found, stayed] = pictures.See(key);
   const LightPictures::Picture* picture = found;
   if (!picture && !stayed) return false;
@@ -159,9 +159,10 @@ bool Painter::PictureLight(Vec2 centre, float radius, Color color, std::span<con
     for (uint32_t& index : indices) index -= first;
     list_.vertices.resize(first);
     list_.indices.resize(firstIndex);
-    picture = &pictures.Paint(key, points, strengths, indices);
+    picture = &pictures.Paint(key, pixel, points, strengths, indices);
   }
-  const auto& [region, pixels] = *picture;
+  const TextureRegion& region = picture->region;
+  const Rect pixels = picture->pixels.Moved(pixel);
   UseTexture(region.texture);
   JoinGrid(NextVertex(), 2, 2, false);
   const Rect& uv = region.uv;

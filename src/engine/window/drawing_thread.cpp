@@ -1,5 +1,7 @@
 #include "engine/window/drawing_thread.h"
 
+#include "engine/base/log.h"
+
 namespace engine {
 namespace {
 
@@ -38,7 +40,9 @@ void DrawingThread::WaitUntilNearlyShown(double lead) {
 }
 
 void DrawingThread::Run() {
-  SDL_GL_MakeCurrent(window_, context_);
+  if (SDL_GL_MakeCurrent(window_, context_) != 0) {
+    Log::Error("The graphics driver would not draw the game's frames on a thread of their own");
+  }
   for (;;) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return busy_ || ending_; });

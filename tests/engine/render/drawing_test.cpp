@@ -217,15 +217,18 @@ TEST_F(Drawing, ACutOffMeshEndsAtItsProgress) {
 
 TEST_F(Drawing, ALightThatHoldsStillIsDrawnFromAPictureThatLooksAsItsRingsDid) {
   Disc({0, 0}, Color::Hex(0x3050a0)).Owner().SetLocalScale(4);
-  // Enough of them to be pictured at once, apart as a rim's bulbs are.
+  // Enough of them to be pictured at once, apart as a rim's bulbs are, and one more a whole
+  // number of window pixels below the first, which the same picture draws in its own place.
   const auto paint = [](Painter& painter, Color) {
     for (int light = 0; light < LightPictures::kLeastPicturedAtOnce; ++light) {
-      const Vec2 place{-1.6f + 1.07f * static_cast<float>(light / 2), light % 2 ? 0.56f : -0.56f};
+      const Vec2 place{-1.625f + 1.0703125f * static_cast<float>(light / 2),
+                       light % 2 ? 0.5703125f : -0.5625f};
       painter.Light(place, 0.4f, Color::Hex(0xffe0b0, 0.6f));
     }
+    painter.Light({-1.625f, -1.5625f}, 0.4f, Color::Hex(0xffe0b0, 0.6f));
   };
   Object& light = Object::Create("");
-  light.Add<ShapeRenderer>(Rect{{-2.1f, -1.1f}, {2.1f, 1.1f}}, paint);
+  light.Add<ShapeRenderer>(Rect{{-2.1f, -2.1f}, {2.1f, 1.1f}}, paint);
   const auto vertices = [] {
     DrawList list;
     Loop::Draw(list, 0.25f);
@@ -239,8 +242,9 @@ TEST_F(Drawing, ALightThatHoldsStillIsDrawnFromAPictureThatLooksAsItsRingsDid) {
   }
   EXPECT_EQ(moving, std::vector(4, moving.front()));
 
-  // Between window pixels, where each of its pixels is a share of several triangles.
-  light.SetPosition(Vec2(0.37f, -0.21f));
+  // Between window pixels, where each of its pixels is a share of several triangles; in binary
+  // fractions, so that the lights a whole number of pixels apart are so exactly.
+  light.SetPosition(Vec2(0.359375f, -0.203125f));
   const auto rings = TakeScreenshot(0.25f)->pixels;
   for (int frame = 0; frame <= LightPictures::kStillFrames; ++frame) (void)vertices();
   const auto pictured = TakeScreenshot(0.25f)->pixels;
@@ -256,7 +260,8 @@ TEST_F(Drawing, ALightThatHoldsStillIsDrawnFromAPictureThatLooksAsItsRingsDid) {
   // The rasteriser blends the faintest edge of either a step apart from the true colour.
   EXPECT_LE(largest, 2);
   // It lies in sight, brighter than the disc beneath.
-  EXPECT_GT(Seen({0.37f - 1.6f, -0.21f + 0.56f}) & 0xff, 0xa0u);
+  EXPECT_GT(Seen({0.359375f - 1.625f, -0.203125f + 0.5703125f}) & 0xff, 0xa0u);
+  EXPECT_GT(Seen({0.359375f - 1.625f, -0.203125f - 1.5625f}) & 0xff, 0xa0u);
 
   // One alone keeps its rings, however long it holds still.
   light.SetActive(false);
