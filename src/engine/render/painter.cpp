@@ -152,13 +152,21 @@ void Painter::Triangle(const ColoredPoint& a, const ColoredPoint& b, const Color
 
 void Painter::DrawRegion(const TextureRegion& region, const Rect& rect, Color tint) {
   if (tint.a <= 0) return;
+  AddRegion(region,
+            {toWindow_.Point(rect.min), toWindow_.Point({rect.max.x, rect.min.y}),
+             toWindow_.Point({rect.min.x, rect.max.y}), toWindow_.Point(rect.max)},
+            tint);
+}
+
+void Painter::AddRegion(const TextureRegion& region, const std::array<Vec2, 4>& corners,
+                        Color tint) {
   UseTexture(region.texture);
   JoinGrid(NextVertex(), 2, 2, false);
   const Rect& uv = region.uv;
-  AddVertex(rect.min, {uv.min.x, uv.max.y}, tint);
-  AddVertex({rect.max.x, rect.min.y}, uv.max, tint);
-  AddVertex({rect.min.x, rect.max.y}, uv.min, tint);
-  AddVertex(rect.max, {uv.max.x, uv.min.y}, tint);
+  AddWindowVertex(corners[0], {uv.min.x, uv.max.y}, tint);
+  AddWindowVertex(corners[1], uv.max, tint);
+  AddWindowVertex(corners[2], uv.min, tint);
+  AddWindowVertex(corners[3], {uv.max.x, uv.min.y}, tint);
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, const Rect& part) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <limits>
 #include <memory>
 #include <span>
@@ -130,6 +131,9 @@ class Painter {
   void AddVertex(Vec2 position, Vec2 uv, Color color);
   /// At a place in window pixels.
   void AddWindowVertex(Vec2 position, Vec2 uv, Color color);
+  /// A picture over the quad whose `corners`, in window pixels, are those of a rectangle at its
+  /// least corner, then at its greatest x, its greatest y, and its greatest corner.
+  void AddRegion(const TextureRegion& region, const std::array<Vec2, 4>& corners, Color tint);
   void AddVertex(const Fill& fill, Vec2 position, float alpha);
   void AddQuad(const Fill& fill, const Rect& rect);
   /// The rings from the innermost outwards, joined; `filled` fills the innermost. The first

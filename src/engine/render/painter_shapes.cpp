@@ -161,15 +161,11 @@ bool Painter::PictureLight(Vec2 centre, float radius, Color color, std::span<con
     list_.indices.resize(firstIndex);
     picture = &pictures.Paint(key, pixel, points, strengths, indices);
   }
-  const TextureRegion& region = picture->region;
   const Rect pixels = picture->pixels.Moved(pixel);
-  UseTexture(region.texture);
-  JoinGrid(NextVertex(), 2, 2, false);
-  const Rect& uv = region.uv;
-  AddWindowVertex(pixels.min, {uv.min.x, uv.max.y}, color);
-  AddWindowVertex({pixels.max.x, pixels.min.y}, uv.max, color);
-  AddWindowVertex({pixels.min.x, pixels.max.y}, uv.min, color);
-  AddWindowVertex(pixels.max, {uv.max.x, uv.min.y}, color);
+  AddRegion(
+      picture->region,
+      {pixels.min, Vec2(pixels.max.x, pixels.min.y), Vec2(pixels.min.x, pixels.max.y), pixels.max},
+      color);
   return true;
 }
 
