@@ -107,8 +107,11 @@ class RunningWindow {
       } else {
         SDL_GL_SwapWindow(window_);
       }
-      Pace(synchronized ? kFastestDisplay : Loop::TargetFrameRate());
-      if (drawing) drawing->WaitUntilNearlyShown(working_ + kAhead);
+      // A frame drawn on its own thread is worked out ahead of its turn, so that the game's work
+      // and the drawing together may take longer than a frame's time.
+      const double ahead = drawing ? working_ + kAhead : 0;
+      Pace(synchronized ? kFastestDisplay : Loop::TargetFrameRate(), ahead);
+      if (drawing) drawing->WaitUntilNearlyShown(ahead);
     }
     drawing.reset();
     Loop::Shutdown();
@@ -117,10 +120,11 @@ class RunningWindow {
     ended_ = true;
   }
 
-  void Pace(int framesPerSecond) {
+  /// Sleeps until `ahead` seconds before the next frame's turn.
+  void Pace(int framesPerSecond, double ahead) {
     const double now = clock_.Seconds();
     nextFrame_ = std::max(nextFrame_ + 1.0 / std::max(framesPerSecond, 1), now);
-    std::this_thread::sleep_for(Seconds(nextFrame_ - now));
+    std::this_thread::sleep_for(Seconds(nextFrame_ - ahead - now));
   }
 
   SDL_Window* window_;
