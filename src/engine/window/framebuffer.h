@@ -5,6 +5,11 @@
 
 namespace engine {
 
+/// Gives `texture` colour storage of `size` and draws the bound framebuffer into it. With software
+/// GL it is laid out as the window's pixels are, where the driver can draw into that, so that a
+/// frame shown from it is copied row by row and not drawn again.
+void StoreColour(unsigned texture, glm::ivec2 size);
+
 /// Colour storage of its own to draw into, off the screen. Needs a current GL context.
 class Framebuffer {
  public:

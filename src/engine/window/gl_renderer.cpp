@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/base/log.h"
+#include "engine/window/framebuffer.h"
 
 namespace engine {
 namespace {
@@ -16,12 +17,13 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uvIn;
 layout(location = 2) in vec4 tintIn;
 uniform vec2 size;
+uniform float upright;
 out vec2 uv;
 out vec4 tint;
 void main() {
   uv = uvIn;
   tint = tintIn;
-  gl_Position = vec4(position / size * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4(position / size * 2.0 - 1.0, 0.0, 1.0) * vec4(1.0, upright, 1.0, 1.0);
 })";
 
 constexpr const char* kFragmentShader = R"(#version 300 es
@@ -86,12 +88,15 @@ bool GlRenderer::DrawsInSoftware() {
   return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
-GlRenderer::GlRenderer(bool keepCalls) : gl_(keepCalls) {
+GlRenderer::GlRenderer() : GlRenderer(Setup{}) {}
+
+GlRenderer::GlRenderer(Setup setup) : gl_(setup.keepCalls), topFirstWindow_(setup.topFirstWindow) {
   gl_([this] {
-    programs_ = {Program{LinkProgram(kFragmentShader), 0},
-                 Program{LinkProgram(kFlatFragmentShader), 0}};
-    for (auto& [program, sizeUniform] : programs_) {
+    programs_ = {Program{LinkProgram(kFragmentShader), 0, 0},
+                 Program{LinkProgram(kFlatFragmentShader), 0, 0}};
+    for (auto& [program, sizeUniform, uprightUniform] : programs_) {
       sizeUniform = glGetUniformLocation(program, "size");
+      uprightUniform = glGetUniformLocation(program, "upright");
     }
 
     GLuint array = 0, buffers[2];
@@ -124,12 +129,8 @@ void GlRenderer::Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size
   }
   sending_ = &sent_[frames_++ % sent_.size()];
   sending_->vertices.assign(list.vertices.begin(), list.vertices.end());
-  gl_([this, size, &vertices = sending_->vertices] {
+  gl_([this, &vertices = sending_->vertices] {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target_);
-    for (const auto& [program, sizeUniform] : programs_) {
-      glUseProgram(program);
-      glUniform2f(sizeUniform, static_cast<float>(size.x), static_cast<float>(size.y));
-    }
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * GLsizeiptr{sizeof(Vertex)},
                  vertices.data(), GL_STREAM_DRAW);
   });
@@ -148,10 +149,12 @@ void GlRenderer::Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size
   // Drawing the rest again then costs less than showing the frame kept, which is about one layer.
   if (!changed || changedPixels > kMostRedrawn * static_cast<float>(size.x * size.y)) {
     canvasHolds_ = false;
+    Place(size, false);
     gl_([this] { glBindFramebuffer(GL_FRAMEBUFFER, target_); });
     DrawWhole(list, corner, size);
     return;
   }
+  Place(size, true);
 
   const bool kept = canvasHolds_ && canvas_.size == size;
   // The base was drawn at the size before.
@@ -163,15 +166,35 @@ void GlRenderer::Render(const DrawList& list, glm::ivec2 corner, glm::ivec2 size
     DrawWhole(list, {0, 0}, size);
   }
   canvasHolds_ = true;
-  gl_([this, corner, size] {
+  // Turned over into a window kept top first, which the driver does by copying the rows.
+  const int top = flipped_ ? corner.y : corner.y + size.y;
+  const int bottom = flipped_ ? corner.y + size.y : corner.y;
+  gl_([this, corner, size, top, bottom] {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target_);
     glDisable(GL_SCISSOR_TEST);
     if (corner != glm::ivec2(0)) Clear(kBlack);
-    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x,
-                      corner.y + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, bottom, corner.x + size.x, top,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, target_);
   });
+}
+
+void GlRenderer::Place(glm::ivec2 size, bool intoCanvas) {
+  flipped_ = intoCanvas && topFirstWindow_;
+  height_ = size.y;
+  gl_([this, size, upright = flipped_ ? -1.f : 1.f] {
+    for (const auto& [program, sizeUniform, uprightUniform] : programs_) {
+      glUseProgram(program);
+      glUniform2f(sizeUniform, static_cast<float>(size.x), static_cast<float>(size.y));
+      glUniform1f(uprightUniform, upright);
+    }
+  });
+}
+
+std::pair<glm::ivec2, glm::ivec2> GlRenderer::InTarget(glm::ivec2 low, glm::ivec2 high) const {
+  if (!flipped_) return {low, high};
+  return {{low.x, height_ - high.y}, {high.x, height_ - low.y}};
 }
 
 void GlRenderer::DrawBase(const DrawList& list, size_t batches, glm::ivec2 size) {
@@ -203,24 +226,24 @@ void GlRenderer::DrawChanged(const DrawList& list, const std::vector<Rect>& chan
   partial_.Reset(list.background);
   partial_.vertices = list.vertices;
   partial_.white = list.white;
-  gl_([this, changed, size, copied = baseBatches_ > 0, background = list.background] {
+  std::vector<std::pair<glm::ivec2, glm::ivec2>> areas;
+  for (const Rect& area : changed) areas.push_back(InTarget(area.min, area.max));
+  gl_([this, areas, size, copied = baseBatches_ > 0, background = list.background] {
     glViewport(0, 0, size.x, size.y);
     if (copied) {
       // The first batches as they stay, copied: the rasteriser copies rows of the same format.
       glDisable(GL_SCISSOR_TEST);
       glBindFramebuffer(GL_READ_FRAMEBUFFER, base_.framebuffer);
-      for (const Rect& area : changed) {
-        const glm::ivec2 low = area.min, high = area.max;
+      for (const auto& [low, high] : areas) {
         glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y,
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
       }
       glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_.framebuffer);
     }
     glEnable(GL_SCISSOR_TEST);
-    for (const Rect& area : changed) {
+    for (const auto& [low, high] : areas) {
       if (copied) break;
-      glScissor(static_cast<int>(area.min.x), static_cast<int>(area.min.y),
-                static_cast<int>(area.Width()), static_cast<int>(area.Height()));
+      glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
       Clear(background);
     }
   });
@@ -365,8 +388,8 @@ void GlRenderer::DrawBatches(const DrawList& list, glm::ivec2 corner, size_t bat
           // part took 600 draws, and the game's heap grew by 30 MB.
           if (part.Intersection(runBounds_[r]).Empty()) continue;
           if (!std::exchange(cut, true)) {
-            const glm::ivec2 low = glm::ivec2(part.min) + corner;
-            const glm::ivec2 high = glm::ivec2(part.max) + corner;
+            const auto [low, high] =
+                InTarget(glm::ivec2(part.min) + corner, glm::ivec2(part.max) + corner);
             gl_([low, high] { glScissor(low.x, low.y, high.x - low.x, high.y - low.y); });
           }
           const DrawRun& run = runs_[r];
@@ -392,14 +415,10 @@ bool GlRenderer::Use(Canvas& canvas, glm::ivec2 size) {
   gl_([&canvas, size, sized] {
     if (!canvas.framebuffer) {
       glGenFramebuffers(1, &canvas.framebuffer);
-      glGenRenderbuffers(1, &canvas.storage);
+      glGenTextures(1, &canvas.storage);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
-    if (!sized) return;
-    glBindRenderbuffer(GL_RENDERBUFFER, canvas.storage);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                              canvas.storage);
+    if (sized) StoreColour(canvas.storage, size);
   });
   return sized;
 }

@@ -29,8 +29,16 @@ class GlRenderer {
   /// Software drivers accept a swap interval without keeping to it.
   static bool DrawsInSoftware();
 
-  /// With `keepCalls`, nothing is drawn until the calls taken are made.
-  explicit GlRenderer(bool keepCalls = false);
+  struct Setup {
+    /// Nothing is drawn until the calls taken are made.
+    bool keepCalls = false;
+    /// What is drawn goes to a window whose rows the driver keeps top first, as software GL
+    /// does, and an off-screen framebuffer's bottom first.
+    bool topFirstWindow = false;
+  };
+
+  GlRenderer();
+  explicit GlRenderer(Setup setup);
   GlRenderer(const GlRenderer&) = delete;
 
   /// Draws the game's screen into the `size` pixels at `corner` of the bound framebuffer, and
@@ -50,7 +58,7 @@ class GlRenderer {
   };
   struct Program {
     unsigned name;
-    int sizeUniform;
+    int sizeUniform, uprightUniform;
   };
   /// A framebuffer of the game screen's size that holds a frame or part of one.
   struct Canvas {
@@ -74,6 +82,10 @@ class GlRenderer {
   void DrawBatches(const DrawList& list, glm::ivec2 corner, size_t batches = SIZE_MAX);
   /// Binds the canvas, made or sized anew first when it is not of `size`; true when it was.
   bool Use(Canvas& canvas, glm::ivec2 size);
+  /// Sets the programs up for this frame, which is drawn into the canvases or not.
+  void Place(glm::ivec2 size, bool intoCanvas);
+  /// The rectangle from `low` to `high` of the frame as GL finds it in what is drawn into.
+  std::pair<glm::ivec2, glm::ivec2> InTarget(glm::ivec2 low, glm::ivec2 high) const;
   /// Sends the indices, kept in `indices` until the calls are made.
   void SendIndices(const std::vector<uint32_t>& from, std::vector<uint32_t>& indices);
   Uploaded* Find(const Texture& texture);
@@ -87,6 +99,11 @@ class GlRenderer {
   void ForgetFreedTextures();
 
   GlCalls gl_;
+  /// The canvases are then kept top first too, so that a frame is shown by copying their rows
+  /// and not drawn again; `flipped_` while a frame is drawn into them.
+  bool topFirstWindow_;
+  bool flipped_ = false;
+  int height_ = 0;
   /// What a frame's calls send, kept until they are made. The frames take turns, so that nothing
   /// as large is made anew each frame.
   struct Sent {

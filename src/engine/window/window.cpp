@@ -83,7 +83,7 @@ class RunningWindow {
     const bool synchronized = SDL_GL_SetSwapInterval(1) == 0 && !software;
     // A graphics card draws while the game goes on; a software rasteriser does not, so there the
     // frames are drawn on a thread of their own. The renderer outlives the calls that it keeps.
-    GlRenderer renderer(software);
+    GlRenderer renderer({.keepCalls = software, .topFirstWindow = software});
     std::optional<DrawingThread> drawing;
     if (software) {
       SDL_GL_MakeCurrent(window_, nullptr);

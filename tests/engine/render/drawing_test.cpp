@@ -1,6 +1,7 @@
 #include <climits>
 #include <cstdlib>
 #include <limits>
+#include <span>
 
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
@@ -33,6 +34,19 @@ class Drawing : public support::EngineTest {
     const auto picture = TakeScreenshot(0.25f);
     const glm::ivec2 pixel = (kScreenSize / 2.f + world * Vec2(1, -1) * kPixelsPerUnit) / 4.f;
     return picture->Row(pixel.y)[pixel.x] & 0xffffff;
+  }
+
+  /// The most that a colour channel of one picture differs from the other's.
+  static int LargestDifference(std::span<const uint32_t> one, std::span<const uint32_t> other) {
+    int largest = 0;
+    for (size_t i = 0; i < one.size(); ++i) {
+      for (int shift = 0; shift < 24; shift += 8) {
+        const int change = static_cast<int>(one[i] >> shift & 0xff) -
+                           static_cast<int>(other[i] >> shift & 0xff);
+        largest = std::max(largest, std::abs(change));
+      }
+    }
+    return largest;
   }
 
   Handle<Camera> camera;
@@ -123,7 +137,7 @@ TEST_F(Drawing, FramesWhoseCallsAreMadeOnlyAfterTheNextIsWorkedOutComeOutAsThose
 
   const glm::ivec2 size = glm::round(kScreenSize * 0.25f);
   const Framebuffer atOnceDrawn(size), laterDrawn(size);
-  GlRenderer atOnce, later(true);
+  GlRenderer atOnce, later({.keepCalls = true});
   GlCalls::Calls inHand;
   Bitmap expected(0, 0);
   DrawList list;
@@ -180,7 +194,8 @@ TEST_F(Drawing, AGlowBeneathAnOpaqueFillIsLeftOutOnlyWhereTheFillHidesIt) {
     const auto [whole, allTriangles] = drawn();
     coveredFrom = glm::length(each.cast) / 2;
     const auto [seen, fewerTriangles] = drawn();
-    EXPECT_TRUE(seen == whole) << each.radius << ", " << each.spread;
+    // A rectangle's pixels that the rasteriser fills by its fast path are blended a step apart.
+    EXPECT_LE(LargestDifference(seen, whole), 1) << each.radius << ", " << each.spread;
     EXPECT_LT(fewerTriangles, allTriangles) << each.radius << ", " << each.spread;
     shape.DestroyNow();
   }
@@ -249,16 +264,8 @@ TEST_F(Drawing, ALightThatHoldsStillIsDrawnFromAPictureThatLooksAsItsRingsDid) {
   for (int frame = 0; frame <= LightPictures::kStillFrames; ++frame) (void)vertices();
   const auto pictured = TakeScreenshot(0.25f)->pixels;
   EXPECT_LT(vertices(), moving.front() - 200 * LightPictures::kLeastPicturedAtOnce);
-  int largest = 0;
-  for (size_t i = 0; i < rings.size(); ++i) {
-    for (int shift = 0; shift < 24; shift += 8) {
-      const int change = static_cast<int>(pictured[i] >> shift & 0xff) -
-                         static_cast<int>(rings[i] >> shift & 0xff);
-      largest = std::max(largest, std::abs(change));
-    }
-  }
   // The rasteriser blends the faintest edge of either a step apart from the true colour.
-  EXPECT_LE(largest, 2);
+  EXPECT_LE(LargestDifference(pictured, rings), 2);
   // It lies in sight, brighter than the disc beneath.
   EXPECT_GT(Seen({0.359375f - 1.625f, -0.203125f + 0.5703125f}) & 0xff, 0xa0u);
   EXPECT_GT(Seen({0.359375f - 1.625f, -0.203125f - 1.5625f}) & 0xff, 0xa0u);
