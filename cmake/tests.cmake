@@ -29,7 +29,8 @@ foreach(suite unit_tests journeys)
   gtest_discover_tests(${suite} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES TIMEOUT 900)
 endforeach()
-target_link_libraries(unit_tests PRIVATE packer)
+# The drawing tests open a window of their own.
+target_link_libraries(unit_tests PRIVATE packer PkgConfig::window)
 target_link_libraries(journeys PRIVATE packer)
 
 add_dependencies(journeys orvanta orvanta-author)

@@ -21,8 +21,7 @@ void StoreColour(unsigned texture, glm::ivec2 size) {
   if (windowOrder) {
     while (glGetError() != GL_NO_ERROR) {
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, kBgra, size.x, size.y, 0, kBgra, GL_UNSIGNED_BYTE,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, kBgra, size.x, size.y, 0, kBgra, GL_UNSIGNED_BYTE, nullptr);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     if (glGetError() == GL_NO_ERROR &&
         glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
@@ -47,14 +46,18 @@ Framebuffer::~Framebuffer() {
 
 void Framebuffer::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_); }
 
-Bitmap Framebuffer::Read() const {
-  Bind();
-  Bitmap bitmap(size_.x, size_.y);
-  glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-  for (int y = 0; y < size_.y / 2; ++y) {
-    std::swap_ranges(bitmap.Row(y), bitmap.Row(y + 1), bitmap.Row(size_.y - 1 - y));
+Bitmap ReadPixels(glm::ivec2 size) {
+  Bitmap bitmap(size.x, size.y);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  for (int y = 0; y < size.y / 2; ++y) {
+    std::swap_ranges(bitmap.Row(y), bitmap.Row(y + 1), bitmap.Row(size.y - 1 - y));
   }
   return bitmap;
+}
+
+Bitmap Framebuffer::Read() const {
+  Bind();
+  return ReadPixels(size_);
 }
 
 }  // namespace engine

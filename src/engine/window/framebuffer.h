@@ -10,6 +10,9 @@ namespace engine {
 /// frame shown from it is copied row by row and not drawn again.
 void StoreColour(unsigned texture, glm::ivec2 size);
 
+/// What the bound framebuffer holds in the `size` pixels at its corner, the top row first.
+Bitmap ReadPixels(glm::ivec2 size);
+
 /// Colour storage of its own to draw into, off the screen. Needs a current GL context.
 class Framebuffer {
  public:

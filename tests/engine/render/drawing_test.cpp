@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include <climits>
 #include <cstdlib>
 #include <limits>
@@ -9,6 +11,7 @@
 #include "engine/text/markup.h"
 #include "engine/window/framebuffer.h"
 #include "engine/window/gl_renderer.h"
+#include "engine/window/gl_window.h"
 #include "engine/window/screenshot.h"
 #include "support/engine_test.h"
 
@@ -41,13 +44,43 @@ class Drawing : public support::EngineTest {
     int largest = 0;
     for (size_t i = 0; i < one.size(); ++i) {
       for (int shift = 0; shift < 24; shift += 8) {
-        const int change = static_cast<int>(one[i] >> shift & 0xff) -
-                           static_cast<int>(other[i] >> shift & 0xff);
+        const int change =
+            static_cast<int>(one[i] >> shift & 0xff) - static_cast<int>(other[i] >> shift & 0xff);
         largest = std::max(largest, std::abs(change));
       }
     }
     return largest;
   }
+
+  /// A picture beneath that holds still long enough to be kept apart, then a disc that moves over
+  /// it, the picture made anew, and the camera away and back, which draws frames whole: each
+  /// frame's list, drawn at a quarter of the screen's size, goes to `draw`.
+  void PlayChangingFrames(const std::function<void(const DrawList&, int frame)>& draw) {
+    const auto still = [](uint32_t shade) {
+      const auto texture = std::make_shared<Texture>(4, 4);
+      Bitmap& pixels = texture->Edit(0, 4);
+      for (int i = 0; i < 16; ++i) pixels.pixels[i] = 0xff000000 | shade * (i % 5);
+      return Sprite::FromTexture(texture);
+    };
+    auto& picture = Object::Create("").Add<SpriteRenderer>();
+    picture.SetSprite(still(0x102030));
+    picture.SetSize({6, 10});
+    Renderer& moving = Disc({0.5f, 0.5f}, Color::Hex(0xff0000).WithAlpha(0.5f));
+    Disc({0, 0}, Color::Hex(0x204080)).Owner().SetLocalScale(2.5f);
+    DrawList list;
+    for (int frame = 0; frame < 60; ++frame) {
+      if (frame > GlRenderer::kSettledFrames + 2) {
+        moving.Owner().SetPosition(Vec2(0.05f * frame, 0.3f));
+      }
+      if (frame == 45) picture.SetSprite(still(0x301020));
+      camera->Owner().SetPosition(Vec3(frame == 52 ? 30 : 0, 0, -10));
+      Loop::Draw(list, 0.25f);
+      draw(list, frame);
+    }
+  }
+
+  /// A quarter of the screen.
+  static constexpr glm::ivec2 kSize{270, 480};
 
   Handle<Camera> camera;
 };
@@ -122,44 +155,45 @@ TEST_F(Drawing, WhatMovesOverAStillPictureAndBeneathAnOpaqueDiscIsRedrawnOnlyWhe
 }
 
 TEST_F(Drawing, FramesWhoseCallsAreMadeOnlyAfterTheNextIsWorkedOutComeOutAsThoseDrawnAtOnce) {
-  const auto still = [](uint32_t shade) {
-    const auto texture = std::make_shared<Texture>(4, 4);
-    Bitmap& pixels = texture->Edit(0, 4);
-    for (int i = 0; i < 16; ++i) pixels.pixels[i] = 0xff000000 | shade * (i % 5);
-    return Sprite::FromTexture(texture);
-  };
-  auto& picture = Object::Create("").Add<SpriteRenderer>();
-  picture.SetSprite(still(0x102030));
-  picture.SetSize({6, 10});
-  Renderer& moving = Disc({0.5f, 0.5f}, Color::Hex(0xff0000).WithAlpha(0.5f));
-  Disc({0, 0}, Color::Hex(0x204080)).Owner().SetLocalScale(2.5f);
   (void)TakeScreenshot(0.25f);  // for a context
-
-  const glm::ivec2 size = glm::round(kScreenSize * 0.25f);
-  const Framebuffer atOnceDrawn(size), laterDrawn(size);
+  const Framebuffer atOnceDrawn(kSize), laterDrawn(kSize);
   GlRenderer atOnce, later({.keepCalls = true});
   GlCalls::Calls inHand;
   Bitmap expected(0, 0);
-  DrawList list;
-  // Still long enough for the picture beneath to be kept apart, then moving, a picture made anew,
-  // and the camera away and back, which draws frames whole.
-  for (int frame = 0; frame < 60; ++frame) {
-    const bool settled = frame > GlRenderer::kSettledFrames + 2;
-    if (settled) moving.Owner().SetPosition(Vec2(0.05f * frame, 0.3f));
-    if (frame == 45) picture.SetSprite(still(0x301020));
-    const float x = frame == 52 ? 30 : 0;
-    camera->Owner().SetPosition(Vec3(x, 0, -10));
-    Loop::Draw(list, 0.25f);
+  PlayChangingFrames([&](const DrawList& list, int frame) {
     atOnceDrawn.Bind();
-    atOnce.Render(list, {0, 0}, size);
-    later.Render(list, {0, 0}, size);
+    atOnce.Render(list, {0, 0}, kSize);
+    later.Render(list, {0, 0}, kSize);
     // The calls of the frame before are made only now.
     laterDrawn.Bind();
     for (const auto& call : inHand) call();
     if (frame > 0) EXPECT_TRUE(laterDrawn.Read().pixels == expected.pixels) << frame;
     expected = atOnceDrawn.Read();
     inHand = later.TakeCalls();
+  });
+}
+
+TEST_F(Drawing, FramesKeptTopFirstForAWindowThatKeepsItsRowsSoAreShownTheRightWayUp) {
+  (void)TakeScreenshot(0.25f);
+  SDL_Window* const shared = SDL_GL_GetCurrentWindow();
+  const SDL_GLContext context = SDL_GL_GetCurrentContext();
+  {
+    const auto window = GlWindow::Open("", kSize.x, kSize.y, SDL_WINDOW_HIDDEN);
+    EXPECT_TRUE(window) << window.Reason();
+    const Framebuffer offscreen(kSize);
+    GlRenderer intoFramebuffer, intoWindow({.topFirstWindow = true});
+    if (window) {
+      PlayChangingFrames([&](const DrawList& list, int frame) {
+        offscreen.Bind();
+        intoFramebuffer.Render(list, {0, 0}, kSize);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        intoWindow.Render(list, {0, 0}, kSize);
+        // The window's pixels have no alpha, and their blending rounds a step apart.
+        EXPECT_LE(LargestDifference(ReadPixels(kSize).pixels, offscreen.Read().pixels), 1) << frame;
+      });
+    }
   }
+  SDL_GL_MakeCurrent(shared, context);
 }
 
 TEST_F(Drawing, AGlowBeneathAnOpaqueFillIsLeftOutOnlyWhereTheFillHidesIt) {
