@@ -5,9 +5,9 @@
 
 namespace engine {
 
-/// Gives `texture` colour storage of `size` and draws the bound framebuffer into it. With software
-/// GL it is laid out as the window's pixels are, where the driver can draw into that, so that a
-/// frame shown from it is copied row by row and not drawn again.
+/// Gives `texture` colour storage of `size`, which the bound framebuffer then draws into. With
+/// software GL its pixels are laid out as a window's are, where the driver can draw into that, so
+/// that a frame shown from it is copied row by row and not drawn again.
 void StoreColour(unsigned texture, glm::ivec2 size);
 
 /// What the bound framebuffer holds in the `size` pixels at its corner, the top row first.

@@ -16,9 +16,10 @@ namespace engine {
 /// Shows draw lists through GLES 3. It lives and dies with the current context. What needs no
 /// texture or no blending is drawn without, which a software rasteriser draws in about half the
 /// time. A frame that changes little of the one before is drawn into a kept copy of it, only
-/// where it changed, and the copy is shown. Nothing is drawn where a later opaque rectangle or
-/// convex shape paints over it. Its GL calls are made at once, or kept for the thread that holds
-/// the context, which makes them while the next frame is worked out.
+/// where it changed, and the copy is shown: with software GL, by copying its rows, since it is
+/// laid out as the window is. Nothing is drawn where a later opaque rectangle or convex shape
+/// paints over it. Its GL calls are made at once, or kept for the thread that holds the context,
+/// which makes them while the next frame is worked out.
 class GlRenderer {
  public:
   /// Frames in a row that the first batch must stay as it was before those that stay are kept: half
