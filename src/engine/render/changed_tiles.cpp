@@ -24,12 +24,13 @@ class TileGrid {
                               glm::round(clip.min));
     const Vec2 high = glm::min(glm::max(a.position, glm::max(b.position, c.position)) + 1.f,
                                glm::round(clip.max));
-    if (low.x > high.x || low.y > high.y) return;
-    const glm::ivec2 from =
-        glm::clamp(glm::ivec2(glm::floor(low)) / kTileSide, glm::ivec2(0), tiles_ - 1);
-    const glm::ivec2 to =
-        glm::clamp(glm::ivec2(glm::floor(high)) / kTileSide, glm::ivec2(0), tiles_ - 1);
+    // Checked before anything becomes an int, which a position that is not a number, or one far
+    // off, has none of. A triangle with such a corner paints nothing.
+    if (!(low.x <= high.x && low.y <= high.y)) return;
     if (high.x < 0 || high.y < 0 || low.x > size_.x || low.y > size_.y) return;
+    const Vec2 last(tiles_ - 1);
+    const glm::ivec2 from(glm::min(glm::floor(glm::max(low, 0.f) / float(kTileSide)), last));
+    const glm::ivec2 to(glm::min(glm::floor(glm::max(high, 0.f) / float(kTileSide)), last));
     for (int y = from.y; y <= to.y; ++y) {
       for (int x = from.x; x <= to.x; ++x) {
         const auto inside = [&](const auto& tiles) {

@@ -27,8 +27,9 @@ struct DrawnFrame {
   std::vector<Batch> batches;
 };
 
-/// Square tiles of window pixels: those over which any triangle that differs from the frame before
-/// lay, before or now, joined into rectangles. Every pixel outside them comes out as it did.
+/// The changed region of a frame (its damage), as square tiles of window pixels: those over which
+/// any triangle that differs from the frame before lay, before or now, joined into rectangles.
+/// Every pixel outside them comes out as it did.
 /// A tile wholly inside one of `covers` of the frame now, whose triangles are as they were, hides
 /// what earlier batches changed there. A batch whose clip moved changed all that it painted, before
 /// and now. None when the two frames have other batches, textures or backgrounds, and nothing

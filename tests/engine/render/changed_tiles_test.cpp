@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -131,6 +133,23 @@ TEST(ChangedTiles, WhatChangesBeneathAnOpaqueShapeThatStayedIsNotSeen) {
   for (Vertex& vertex : std::span(squares.list.vertices).last(4)) vertex.position.x += 16;
   EXPECT_EQ(ChangedTiles(before, squares.list, kWindow, covers(squares.list)),
             (std::vector<Rect>{{{48, 48}, {224, 208}}}));
+}
+
+TEST(ChangedTiles, AShapeWhosePositionsAreNotNumbersChangesOnlyWhereItWas) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  // All its corners, the first one, or the last one.
+  for (const std::pair<size_t, size_t> corners : {std::pair(0, 4), {0, 1}, {3, 4}}) {
+    Squares squares;
+    squares.Add({{100, 100}, {110, 110}});
+    DrawnFrame before;
+    before.Keep(squares.list);
+    for (size_t i = corners.first; i < corners.second; ++i) {
+      squares.list.vertices[i].position = {nan, nan};
+    }
+    EXPECT_EQ(ChangedTiles(before, squares.list, kWindow),
+              (std::vector<Rect>{{{96, 96}, {112, 112}}}))
+        << corners.first << " to " << corners.second;
+  }
 }
 
 TEST(ChangedTiles, ManyScatteredChangesMakeFewRectanglesThatNeverOverlap) {

@@ -1,5 +1,7 @@
+#include <gmock/gmock.h>
 #include <unistd.h>
 
+#include "game/data/app_const.h"
 #include "game/economy/items/energy_reply.h"
 #include "game/economy/sign_in/sign_in_manager.h"
 #include "game/economy/wheel/lottery_panel.h"
@@ -249,6 +251,31 @@ TEST(Wheel, PaysOnceWhateverHappensDuringASpin) {
   EXPECT_FALSE(Player::Shown(kVipOffer));
   ClaimPrize(player);
   EXPECT_EQ(Profile().LotteryCounr1Day(), 0);
+}
+
+TEST(Wheel, StillOwesAPrizeWhosePaymentFailedAndPaysItAtTheNextStart) {
+  constexpr int kTenHearts = 1;
+  const TempFolder folder;
+  RunApart([&] {
+    Shopper player(PlayerOptions::In(folder));
+    player.Arrive();
+    Game().GMTOLottery(kTenHearts);
+    ASSERT_TRUE(player.Until(kPrize));
+    player.Wait(0.3);
+    // Granting hearts updates their counter first, so without it the grant throws before it pays.
+    const auto counters = std::exchange(Panels().playerItemPanel, nullptr);
+    player.Presses({"Claim"});
+    Panels().playerItemPanel = counters;
+    EXPECT_THAT(player.TakeErrors(), testing::ElementsAre(testing::HasSubstr("PlayerItemPanel")));
+    EXPECT_EQ(Profile().Energy(), AppConst::MaxHeartNum);
+    EXPECT_EQ(Profile().LotteryPrizeOwed(), "0 10");
+  });
+  RunApart([&] {
+    Shopper player(PlayerOptions::In(folder));
+    player.Arrive();
+    EXPECT_EQ(Profile().Energy(), AppConst::MaxHeartNum + 10);
+    EXPECT_EQ(Profile().LotteryPrizeOwed(), "");
+  });
 }
 
 TEST(Wheel, PaysByItsTableAndStopsOnWhatItPays) {

@@ -36,9 +36,10 @@ void Grant(const Lottery& prize, int multiple) {
 
 void UnreceivedPrize::Owe(const Lottery& prize) { Profile().SetLotteryPrizeOwed(Written(prize)); }
 
+// A grant that throws leaves the prize owed, to be paid at the next start.
 void UnreceivedPrize::Pay(const Lottery& prize, int multiple) {
-  Profile().SetLotteryPrizeOwed("");
   Grant(prize, multiple);
+  Profile().SetLotteryPrizeOwed("");
 }
 
 void UnreceivedPrize::PayOwed() {
