@@ -19,9 +19,17 @@ using Words = std::vector<std::string>;
 
 class Window : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(server_.Ready()) << server_.Output(); }
+  void SetUp() override { ASSERT_TRUE(server_->Ready()) << server_->Output(); }
 
-  std::string Display() const { return server_.Display(); }
+  std::string Display() const { return server_->Display(); }
+
+  /// Kills the X server under the game, as a desktop that logs out takes its display away, and
+  /// opens another for the next start.
+  void LoseDisplay() {
+    server_->Kill();
+    server_ = std::make_unique<support::VirtualScreen>(kScreen);
+    ASSERT_TRUE(server_->Ready()) << server_->Output();
+  }
 
   /// The game's command line, in a home of its own and with no sound card.
   Words Game(const Words& environment = {}, const Words& flags = {}) const {
@@ -91,6 +99,15 @@ class Window : public testing::Test {
              "1"});
   }
 
+  /// From the guide of a first start: its "Later", the settings' tab, and ten quick taps on the
+  /// tab's title, which open the console.
+  void OpenConsole() const {
+    Xdotool({"key", "Escape"});
+    ASSERT_TRUE(Repeat([] {}, Sent("Back_200")));
+    ASSERT_TRUE(Repeat([&] { Click(972, 1830); }, Sent("Show_203")));
+    Click(540, 190, 10);
+  }
+
   void Resize(glm::ivec2 size) {
     Xdotool({"search", "--name", "Orvanta", "windowsize", "%1", std::to_string(size.x),
              std::to_string(size.y)});
@@ -100,11 +117,17 @@ class Window : public testing::Test {
   void Sized(glm::ivec2 size) { window_ = size; }
 
   /// The game's own record of events tells how far it has come.
-  std::function<bool()> Sent(const std::string& event) const {
-    return [this, event] {
-      const auto events = ReadFile(Events());
-      return events && events->find('"' + event + '"') != std::string::npos;
-    };
+  std::function<bool()> Sent(const std::string& event, int timesBefore = 0) const {
+    return [this, event, timesBefore] { return Times(event) > timesBefore; };
+  }
+  int Times(const std::string& event) const {
+    const auto events = ReadFile(Events());
+    int times = 0;
+    for (auto at = events ? events->find('"' + event + '"') : std::string::npos;
+         at != std::string::npos; at = events->find('"' + event + '"', at + 1)) {
+      ++times;
+    }
+    return times;
   }
   Path Events() const { return home / ".local/share/orvanta/Events/analytics.jsonl"; }
 
@@ -128,8 +151,10 @@ class Window : public testing::Test {
   Path program = ProgramFolder() / "orvanta";
 
  private:
+  static constexpr const char* kScreen = "1920x1080x24";
   glm::ivec2 window_{540, 960};
-  support::VirtualScreen server_{"1920x1080x24"};
+  std::unique_ptr<support::VirtualScreen> server_ =
+      std::make_unique<support::VirtualScreen>(kScreen);
   std::optional<ChildProcess> manager_;
 };
 
@@ -164,6 +189,56 @@ TEST_F(Window, AFirstStartLeadsThroughAStageAndHomeAndTheNextStraightHome) {
   EXPECT_EQ(second.Wait(), 1) << "two games on one profile";
   EXPECT_EQ(again.Stop(), 0) << again.Output();
   EXPECT_FALSE(Sent(kGuide)());
+}
+
+TEST_F(Window, AGameWhoseDisplayGoesAwayEndsInOneLineAndTheNextStartFindsWhatItSaved) {
+  const Path crashReports = home / ".local/share/orvanta/Crashlog";
+  // Status 1 and never a signal, a line that says why, and no crash report.
+  const auto loseDisplayUnder = [&](ChildProcess& game, const std::string& where) {
+    LoseDisplay();
+    EXPECT_EQ(game.Wait(), 1) << where << ":\n" << game.Output();
+    EXPECT_THAT(Split(Trim(game.Output()), "\n").back(), HasSubstr("The display went away"))
+        << where;
+    EXPECT_THAT(game.Output(), Not(HasSubstr("error"))) << where;
+    EXPECT_TRUE(std::filesystem::is_empty(crashReports)) << where;
+  };
+
+  // On the home page, with the diamonds that the console gave a frame before.
+  ChildProcess first(Game());
+  ASSERT_TRUE(Repeat([] {}, Sent("Show_200"))) << first.Output();
+  ASSERT_NO_FATAL_FAILURE(OpenConsole());
+  Xdotool({"type", "zs@5000"});
+  Xdotool({"key", "Return"});
+  const int homeShown = Times("Show_201");
+  ASSERT_TRUE(Repeat([&] { Click(108, 1830); }, Sent("Show_201", homeShown)));
+  loseDisplayUnder(first, "on the home page");
+  EXPECT_EQ(StoredNumber("Diamond"), 5000);
+
+  // Straight home, past the guide, where the VIP offer of a second start is closed; then into
+  // Evening Star, with "Got it" under its guide and a tap.
+  DeleteFile(Events());
+  ChildProcess second(Game());
+  ASSERT_TRUE(Repeat([] {}, Sent("Show_VIP"))) << second.Output();
+  Xdotool({"key", "Escape"});
+  ASSERT_TRUE(Repeat([&] { Click(890, 1441); }, Sent("NewPlay")));
+  const auto closeTheGuideAndTap = [&] {
+    Click(540, 1690);
+    Xdotool({"key", "space"});
+  };
+  ASSERT_TRUE(Repeat(closeTheGuideAndTap, Sent("click_taptoplay")));
+  std::this_thread::sleep_for(1s);
+  loseDisplayUnder(second, "in a stage");
+  EXPECT_FALSE(Sent("Show_200")());
+  EXPECT_EQ(StoredNumber("PlayCount"), 1);
+
+  // The profile opens as it was left, with no word of damage or of a spare copy.
+  DeleteFile(Events());
+  ChildProcess third(Game());
+  ASSERT_TRUE(Repeat([] {}, Sent("Show_201"))) << third.Output();
+  EXPECT_EQ(third.Stop(), 0);
+  EXPECT_THAT(third.Output(), Not(HasSubstr("profile")));
+  EXPECT_EQ(StoredNumber("Diamond"), 5000);
+  EXPECT_EQ(StoredNumber("PlayCount"), 1);
 }
 
 TEST_F(Window, AnInstalledGameStartsFarFromItsBuildAndItsDesktopEntryNamesIt) {
@@ -227,11 +302,7 @@ TEST_F(Window, TheFullScreenKeysAreNeverTheGamesOwn) {
   ASSERT_NO_FATAL_FAILURE(StartWindowManager());
   ChildProcess game(Game());
   ASSERT_TRUE(Repeat([] {}, Sent("Show_200"))) << game.Output();
-  Xdotool({"key", "Escape"});
-  ASSERT_TRUE(Repeat([] {}, Sent("Back_200")));
-  // The settings' tab, and ten quick taps on its title open the console.
-  ASSERT_TRUE(Repeat([&] { Click(972, 1830); }, Sent("Show_203")));
-  Click(540, 190, 10);
+  ASSERT_NO_FATAL_FAILURE(OpenConsole());
   // Were either of the switches Enter, the console would take 500 diamonds and close.
   Xdotool({"type", "zs@500"});
   Xdotool({"key", "alt+Return"});

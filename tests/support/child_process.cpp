@@ -1,11 +1,10 @@
 #include "support/child_process.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <csignal>
 
 namespace support {
 
@@ -31,12 +30,14 @@ int ChildProcess::Wait() {
     int status = 0;
     waitpid(pid_, &status, 0);
     status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    // A race fails the test, whatever the test makes of the status.
+    if (Output().find("WARNING: ThreadSanitizer:") != std::string::npos) ADD_FAILURE() << Output();
   }
   return *status_;
 }
 
-int ChildProcess::Stop() {
-  if (!status_) kill(pid_, SIGTERM);
+int ChildProcess::Stop(int signal) {
+  if (!status_) kill(pid_, signal);
   return Wait();
 }
 

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <csignal>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,12 +19,14 @@ class ChildProcess {
   ChildProcess(const ChildProcess&) = delete;
   ~ChildProcess() { Stop(); }
 
-  /// The exit status, or 128 plus the signal that ended it.
+  /// The exit status, or 128 plus the signal that ended it. A race that ThreadSanitizer reported
+  /// in its output fails the test.
   int Wait();
-  /// Asks it to end, and waits.
-  int Stop();
+  /// Asks it to end, or with SIGKILL ends it at once, and waits.
+  int Stop(int signal = SIGTERM);
   /// Its standard output and error so far.
   std::string Output() const;
+  pid_t Pid() const { return pid_; }
 
  private:
   TempFolder folder_;

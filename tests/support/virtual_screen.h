@@ -21,6 +21,8 @@ class VirtualScreen {
   /// "DISPLAY=:N", for `env`; empty until it is ready.
   std::string Display() const;
   std::string Output() const { return server_.Output(); }
+  /// Goes away under its clients, killed, as a desktop that logs out takes its display.
+  void Kill() { server_.Stop(SIGKILL); }
 
  private:
   ChildProcess server_;

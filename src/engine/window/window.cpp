@@ -16,6 +16,7 @@
 #include "engine/window/gl_window.h"
 #include "engine/window/input_pump.h"
 #include "engine/window/kept_window.h"
+#include "engine/window/lost_display.h"
 #include "engine/window/quiet_standard_error.h"
 #include "engine/window/rasteriser_threads.h"
 #include "engine/window/sound_card.h"
@@ -83,7 +84,7 @@ class RunningWindow {
     const bool synchronized = SDL_GL_SetSwapInterval(1) == 0 && !software;
     // A graphics card draws while the game goes on; a software rasteriser does not, so there the
     // frames are drawn on a thread of their own. The renderer outlives the calls that it keeps.
-    GlRenderer renderer({.keepCalls = software, .topFirstWindow = software});
+    GlRenderer renderer({.deferCalls = software, .topFirstWindow = software});
     std::optional<DrawingThread> drawing;
     if (software) {
       SDL_GL_MakeCurrent(window_, nullptr);
@@ -98,9 +99,10 @@ class RunningWindow {
         std::this_thread::sleep_for(kHiddenInterval);
         continue;
       }
-      const Letterbox box(Vec2(width_.load(), height_.load()));
+      const glm::ivec2 drawable(width_.load(), height_.load());
+      const Letterbox box{Vec2(drawable)};
       Loop::Draw(list, box.scale);
-      renderer.Render(list, box.corner, box.size);
+      renderer.Render(list, box.corner, box.size, drawable);
       if (drawing) {
         working_ += (clock_.Seconds() - frameStart - working_) * kEasing;
         drawing->Show(renderer.TakeCalls());
@@ -155,6 +157,7 @@ Result<int> OpenAndRun(const WindowOptions& options) {
   if (!ConnectToDisplay()) {
     return Failure{"There is no display. Start the game from a desktop, or set DISPLAY."};
   }
+  EndWhenTheDisplayGoes();
   // Now and not at the first rumble, when the search for gamepads would hold up the next taps.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   ChooseRasteriserThreads();
