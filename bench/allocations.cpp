@@ -12,7 +12,7 @@ thread_local int64_t count = 0;
 int64_t bench::Allocations() { return count; }
 
 // The sanitizers bring their own.
-#if !__has_feature(address_sanitizer)
+#if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
 void* operator new(size_t size) {
   ++count;
   if (void* memory = std::malloc(size)) return memory;

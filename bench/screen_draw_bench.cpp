@@ -226,7 +226,7 @@ void ScreenDraw(benchmark::State& state) {
         screen.eachFrame();
         player.Frame();
         Loop::Draw(list, scale);
-        renderer.Render(list, {0, 0}, size);
+        renderer.Render(list, {0, 0}, size, size);
       }
       // Each frame beside a floor frame: other programs' load then changes both alike.
       std::vector<double> each, floorsHere;
@@ -236,7 +236,7 @@ void ScreenDraw(benchmark::State& state) {
         player.Frame();
         Loop::Draw(list, scale);
         floorsHere.push_back(floor.Milliseconds());
-        each.push_back(TimeOnCard([&] { renderer.Render(list, {0, 0}, size); }));
+        each.push_back(TimeOnCard([&] { renderer.Render(list, {0, 0}, size, size); }));
         layers = std::max(layers, Overdraw(list, size));
       }
       const std::string name = screen.name;

@@ -33,8 +33,10 @@ class Atlas {
   void Move(TextureRegion& region);
   /// An opaque white spot.
   const TextureRegion& White() const { return white_; }
-  /// Frees the textures of earlier generations, so no draw list may still be waiting to be shown.
-  /// `scale` is window pixels to a screen pixel.
+  /// Empties the textures of earlier generations. The frame before may still be being drawn from
+  /// them on the drawing thread: its calls hold the card's copy and the rows that they send, and
+  /// the renderer gives the card's copy up in a later frame's calls, after them. `scale` is window
+  /// pixels to a screen pixel.
   void BeginFrame(float scale);
   /// That of the last frame; 0 before the first.
   float Scale() const { return scale_; }

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// Window pixels that some triangles paint over with opaque colour, whatever lay there before:
-/// what is drawn there before them is never seen.
+/// Window pixels that some triangles paint over with opaque colour, whatever lay there before: an
+/// occluder, under which what is drawn before them is never seen.
 struct Cover {
   /// Where in the list's indices the triangles that paint it begin and end.
   size_t firstIndex;

@@ -97,9 +97,10 @@ void Painter::AddWindowVertex(Vec2 position, Vec2 uv, Color color) {
   const auto byte = [alpha](float channel) {
     return static_cast<uint32_t>(Clamp01(channel) * alpha + 0.5f);  // NOLINT(*-incorrect-roundings)
   };
-  const uint32_t cover = blend_ == Blend::Normal ? byte(1) : 0;
+  // Light that adds has no alpha, so that it hides nothing of what lies below.
+  const uint32_t alphaByte = blend_ == Blend::Normal ? byte(1) : 0;
   list_.vertices.push_back(
-      {position, uv, byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | cover << 24});
+      {position, uv, byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | alphaByte << 24});
 }
 
 void Painter::AddVertex(const Fill& fill, Vec2 position, float alpha) {

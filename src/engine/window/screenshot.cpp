@@ -16,7 +16,7 @@ Result<GlWindow> OpenOffscreen() {
 
 Bitmap RenderToBitmap(GlRenderer& renderer, const DrawList& list, glm::ivec2 size) {
   const Framebuffer target(size);
-  renderer.Render(list, {0, 0}, size);
+  renderer.Render(list, {0, 0}, size, size);
   return target.Read();
 }
 

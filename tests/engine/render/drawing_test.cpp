@@ -53,8 +53,8 @@ class Drawing : public support::EngineTest {
   }
 
   /// A picture beneath that holds still long enough to be kept apart, then a disc that moves over
-  /// it, the picture made anew, and the camera away and back, which draws frames whole: each
-  /// frame's list, drawn at a quarter of the screen's size, goes to `draw`.
+  /// it, the picture made anew, and another background for a frame, which draws it and the next
+  /// whole: each frame's list, drawn at a quarter of the screen's size, goes to `draw`.
   void PlayChangingFrames(const std::function<void(const DrawList&, int frame)>& draw) {
     const auto still = [](uint32_t shade) {
       const auto texture = std::make_shared<Texture>(4, 4);
@@ -73,7 +73,7 @@ class Drawing : public support::EngineTest {
         moving.Owner().SetPosition(Vec2(0.05f * frame, 0.3f));
       }
       if (frame == 45) picture.SetSprite(still(0x301020));
-      camera->Owner().SetPosition(Vec3(frame == 52 ? 30 : 0, 0, -10));
+      camera->background = frame == 52 ? Color::Hex(0x302010) : kBlack;
       Loop::Draw(list, 0.25f);
       draw(list, frame);
     }
@@ -120,10 +120,10 @@ TEST_F(Drawing, AFrameDrawnOnlyWhereItChangedIsTheFrameDrawnWhole) {
   (void)TakeScreenshot(0.25f);
   moving.Owner().SetPosition(Vec2(1.3f, 0.8f));
   const auto kept = TakeScreenshot(0.25f)->pixels;
-  // With everything changed, a frame is drawn whole.
-  camera->Owner().SetPosition(Vec3(30, 0, -10));
+  // The frames after one of another background cannot be kept and are drawn whole.
+  camera->background = kWhite;
   (void)TakeScreenshot(0.25f);
-  camera->Owner().SetPosition(Vec3(0, 0, -10));
+  camera->background = kBlack;
   const auto whole = TakeScreenshot(0.25f)->pixels;
   EXPECT_TRUE(kept == whole);
 }
@@ -147,9 +147,10 @@ TEST_F(Drawing, WhatMovesOverAStillPictureAndBeneathAnOpaqueDiscIsRedrawnOnlyWhe
     for (int frame = 0; frame <= GlRenderer::kSettledFrames; ++frame) (void)TakeScreenshot(0.25f);
     moving.Owner().SetPosition(step);
     const auto kept = TakeScreenshot(0.25f)->pixels;
-    camera->Owner().SetPosition(Vec3(30, 0, -10));
+    // Drawn whole after a frame of another background, which also empties the base.
+    camera->background = kWhite;
     (void)TakeScreenshot(0.25f);
-    camera->Owner().SetPosition(Vec3(0, 0, -10));
+    camera->background = kBlack;
     EXPECT_TRUE(kept == TakeScreenshot(0.25f)->pixels) << step.x << ", " << step.y;
   }
 }
@@ -157,13 +158,13 @@ TEST_F(Drawing, WhatMovesOverAStillPictureAndBeneathAnOpaqueDiscIsRedrawnOnlyWhe
 TEST_F(Drawing, FramesWhoseCallsAreMadeOnlyAfterTheNextIsWorkedOutComeOutAsThoseDrawnAtOnce) {
   (void)TakeScreenshot(0.25f);  // for a context
   const Framebuffer atOnceDrawn(kSize), laterDrawn(kSize);
-  GlRenderer atOnce, later({.keepCalls = true});
+  GlRenderer atOnce, later({.deferCalls = true});
   GlCalls::Calls inHand;
   Bitmap expected(0, 0);
   PlayChangingFrames([&](const DrawList& list, int frame) {
     atOnceDrawn.Bind();
-    atOnce.Render(list, {0, 0}, kSize);
-    later.Render(list, {0, 0}, kSize);
+    atOnce.Render(list, {0, 0}, kSize, kSize);
+    later.Render(list, {0, 0}, kSize, kSize);
     // The calls of the frame before are made only now.
     laterDrawn.Bind();
     for (const auto& call : inHand) call();
@@ -185,15 +186,45 @@ TEST_F(Drawing, FramesKeptTopFirstForAWindowThatKeepsItsRowsSoAreShownTheRightWa
     if (window) {
       PlayChangingFrames([&](const DrawList& list, int frame) {
         offscreen.Bind();
-        intoFramebuffer.Render(list, {0, 0}, kSize);
+        intoFramebuffer.Render(list, {0, 0}, kSize, kSize);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        intoWindow.Render(list, {0, 0}, kSize);
+        intoWindow.Render(list, {0, 0}, kSize, kSize);
         // The window's pixels have no alpha, and their blending rounds a step apart.
         EXPECT_LE(LargestDifference(ReadPixels(kSize).pixels, offscreen.Read().pixels), 1) << frame;
       });
     }
   }
   SDL_GL_MakeCurrent(shared, context);
+}
+
+TEST_F(Drawing, AWindowALittleLargerThanTheScreenIsBlackBesideItWhetherAFrameIsKeptOrNot) {
+  (void)TakeScreenshot(0.25f);
+  camera->background = Color::Hex(0x204060);
+  Disc({0, 0}, kWhite);
+  // A pixel wider or taller, which the letterbox fits the screen to with no corner.
+  for (const glm::ivec2 window : {kSize + glm::ivec2(1, 0), kSize + glm::ivec2(0, 1)}) {
+    const Framebuffer target(window);
+    GlRenderer renderer;
+    DrawList list;
+    // Drawn whole, then kept, then shown from what is kept.
+    for (int frame = 0; frame < 3; ++frame) {
+      // What the window held before.
+      glClearColor(1, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      Loop::Draw(list, 0.25f);
+      renderer.Render(list, {0, 0}, kSize, window);
+      const Bitmap seen = target.Read();
+      const auto spare = [&](int x, int y) {
+        return x >= kSize.x || seen.height - 1 - y >= kSize.y;
+      };
+      int wrong = 0;
+      for (int y = 0; y < seen.height; ++y) {
+        for (int x = 0; x < seen.width; ++x) wrong += spare(x, y) && seen.Row(y)[x] != 0xff000000;
+      }
+      EXPECT_EQ(wrong, 0) << window.x << "×" << window.y << ", frame " << frame;
+      EXPECT_EQ(seen.Row(seen.height - 1)[0] & 0xffffff, 0x604020);
+    }
+  }
 }
 
 TEST_F(Drawing, AGlowBeneathAnOpaqueFillIsLeftOutOnlyWhereTheFillHidesIt) {
