@@ -5,6 +5,7 @@ endif()
 
 option(ORVANTA_TESTS "Build the tests, the playtest rig and the benchmarks" ON)
 option(ORVANTA_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(ORVANTA_TSAN "Build with ThreadSanitizer" OFF)
 option(ORVANTA_FUZZ "Build the libFuzzer targets" OFF)
 set(ORVANTA_ENGINE_FLAGS "" CACHE STRING "Extra flags for the engine: -O2 keeps a debug build playable")
 
@@ -39,6 +40,18 @@ if(ORVANTA_SANITIZE OR ORVANTA_FUZZ)
   set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
   add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
+endif()
+if(ORVANTA_TSAN)
+  if(ORVANTA_SANITIZE OR ORVANTA_FUZZ)
+    message(FATAL_ERROR "ThreadSanitizer cannot share a build with AddressSanitizer")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=thread)
+  # A program started with `env -i` has no PATH to find the symbolizer on, and a report without
+  # function names can neither be read nor matched against the suppressions.
+  find_program(ORVANTA_SYMBOLIZER NAMES llvm-symbolizer-19 llvm-symbolizer REQUIRED)
+  set_property(SOURCE cmake/sanitizer_set_up.cpp APPEND
+    PROPERTY COMPILE_DEFINITIONS ORVANTA_SYMBOLIZER="${ORVANTA_SYMBOLIZER}")
 endif()
 if(ORVANTA_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
