@@ -1,6 +1,6 @@
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
-pkg_check_modules(testing REQUIRED IMPORTED_TARGET cpp-httplib sndfile sqlite3 libzip)
+pkg_check_modules(testing REQUIRED IMPORTED_TARGET cpp-httplib sndfile sqlite3 libzip libpulse-simple)
 include(GoogleTest)
 
 file(GLOB support CONFIGURE_DEPENDS tests/support/*.cpp)
@@ -43,9 +43,14 @@ file(GLOB benchmarks CONFIGURE_DEPENDS bench/*.cpp)
 orvanta_rig(bench ${benchmarks})
 # The screens' draw bench makes its own GL context.
 target_link_libraries(bench PRIVATE benchmark::benchmark PkgConfig::window)
-# How far behind the game's clock its sound is heard: records a sound server of its own.
+# How far behind the game's clock its sound is heard: records a sound server of its own. The
+# journeys run it to hear the clock through each server.
 orvanta_rig(heard-late bench/sound/heard_late.cpp)
 target_link_libraries(heard-late PRIVATE PkgConfig::window)
+add_dependencies(journeys heard-late)
+# What a sound server's timing replies hold for a stream like the game's.
+add_executable(timing-replies bench/sound/timing_replies.cpp)
+target_link_libraries(timing-replies PRIVATE PkgConfig::window)
 
 if(ORVANTA_FUZZ)
   file(GLOB fuzzers CONFIGURE_DEPENDS tests/fuzz/*_fuzz.cpp)
@@ -58,3 +63,15 @@ endif()
 
 add_executable(compare-shots bench/shots/compare_shots.cpp)
 target_link_libraries(compare-shots PRIVATE engine)
+
+# The tests that hear the game through a real sound server judge a millisecond of silence while they
+# load every core themselves: each runs alone, so that the rest of the suite is not part of the load.
+set(sound_alone ${CMAKE_BINARY_DIR}/sound_alone.cmake)
+file(WRITE ${sound_alone} [=[
+foreach(test IN LISTS journeys_TESTS)
+  if(test MATCHES "(^|/)(SoundServer|ServerRestart|NewSound|RealTime|HeardInTime|GameWithServer)\\.")
+    set_tests_properties("${test}" PROPERTIES RUN_SERIAL TRUE)
+  endif()
+endforeach()
+]=])
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${sound_alone})

@@ -3,38 +3,32 @@
 # of the home page and a minute of a stage that plays itself, each recorded from the server's
 # speakers. Software GL draws a 954×1696 window with every rasteriser thread that it likes.
 #
-# usage: bench/sound/drop_outs.sh [BUILD_FOLDER [SECONDS [busy]]]
+# usage: [SERVER=pipewire] bench/sound/drop_outs.sh [BUILD_FOLDER [SECONDS [busy]]]
 #   With "busy", a busy loop on every core runs beside the game for the middle half of each part.
+#   SERVER is the sound server, pulseaudio by default.
+#   GAME_WRAPPER runs the game under a program, as "prlimit --rtprio=0 setpriv --bounding-set
+#   -sys_nice" for a machine that grants it no real-time priority.
 set -euo pipefail
 here=$(realpath "$(dirname "$0")")
 build=$(realpath "${1:-build}")
 seconds=${2:-60}
 busy=${3:-}
+server=${SERVER:-pulseaudio}
 work=$(mktemp -d)
 screen=
-trap 'kill $(jobs -p) $screen 2>/dev/null || true; sleep 1; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) $screen 2>/dev/null || true; stop_server; rm -rf "$work"' EXIT
 
 cc -shared -fPIC -O2 -o "$work/swap_stamps.so" "$here/../window/swap_stamps.c" -ldl
 
-# A sound server of its own, with nothing but a null sink. It takes the priority that a desktop's
-# server has where the machine grants it.
-mkdir -p "$work/run" "$work/pulse"
-cat >"$work/pulse/server.pa" <<'PA'
-load-module module-null-sink sink_name=speakers rate=44100
-load-module module-native-protocol-unix
-set-default-sink speakers
-PA
-export XDG_RUNTIME_DIR=$work/run PULSE_RUNTIME_PATH=$work/run/pulse
-env HOME="$work/pulse" pulseaudio -n -F "$work/pulse/server.pa" --daemonize=no \
-  --exit-idle-time=-1 --log-target=stderr \
-  >"$work/pulse.log" 2>&1 &
-for _ in {1..50}; do pactl info >/dev/null 2>&1 && break || sleep 0.1; done
+# A sound server of its own, with nothing but null sinks.
+. "$here/servers.sh"
+start_server "$server" "$work/server"
 
 exec 3< <(Xvfb -displayfd 1 -screen 0 1080x1920x24 -nolisten tcp 2>/dev/null & echo "pid $!")
 read -r _ screen <&3
 read -r display <&3
 export DISPLAY=:$display
-env -i HOME="$work" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" LIBGL_ALWAYS_SOFTWARE=1 \
+${GAME_WRAPPER:-} env -i HOME="$work" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" LIBGL_ALWAYS_SOFTWARE=1 \
   LP_NUM_THREADS="${LP_NUM_THREADS:-$(nproc)}" LD_PRELOAD="$work/swap_stamps.so" \
   SWAP_LOG="$work/swaps.txt" "$build/orvanta" >"$work/game.log" 2>&1 &
 game=$!
@@ -121,3 +115,12 @@ click 890 1697 && sleep 5 # Ode to Joy, which outlasts the minute
 click 540 1690 && sleep 3 # Got it, under the guide
 xdotool key space && sleep 3 # tap to play
 record stage
+
+# The game says once whether the thread that mixes got a real-time priority; a build that does not
+# say leaves it unknown.
+priority=unknown
+if grep -qi 'real-time' "$work/game.log"; then
+  priority=granted
+  ! grep -qiE 'no real-time|real-time.*(refused|denied)' "$work/game.log" || priority=refused
+fi
+echo "real-time priority: $priority"

@@ -5,24 +5,17 @@
 # core. A last run hears the game's stream through a loopback that adds a tenth of a second, which
 # the figure must show, since the game cannot know of it.
 #
-# usage: bench/sound/heard_late.sh [BUILD_FOLDER [SECONDS]]
+# usage: [SERVER=pipewire] bench/sound/heard_late.sh [BUILD_FOLDER [SECONDS]]
+#   SERVER is the sound server, pulseaudio by default.
 set -euo pipefail
 build=$(realpath "${1:-build}")
 seconds=${2:-30}
+server=${SERVER:-pulseaudio}
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; sleep 1; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; stop_server; rm -rf "$work"' EXIT
 
-mkdir -p "$work/run" "$work/pulse"
-cat >"$work/pulse/server.pa" <<'PA'
-load-module module-null-sink sink_name=speakers rate=44100
-load-module module-null-sink sink_name=far rate=44100
-load-module module-native-protocol-unix
-set-default-sink speakers
-PA
-export XDG_RUNTIME_DIR=$work/run PULSE_RUNTIME_PATH=$work/run/pulse
-env HOME="$work/pulse" pulseaudio -n -F "$work/pulse/server.pa" --daemonize=no \
-  --exit-idle-time=-1 --log-target=stderr >"$work/pulse.log" 2>&1 &
-for _ in {1..50}; do pactl info >/dev/null 2>&1 && break || sleep 0.1; done
+. "$(dirname "$0")/servers.sh"
+start_server "$server" "$work/server"
 
 heard() {
   env -i HOME="$work" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" "$@" 2>>"$work/game.log"

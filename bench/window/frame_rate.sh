@@ -32,7 +32,7 @@ profiles=${PROFILES:+$(realpath "$PROFILES")}
 read -r -a screens <<<"${SCREEN:-stage}"
 read -r -a screens <<<"${screens[*]//,/ }"
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
 case $window in
   540) resolution=1920x1080 ;;

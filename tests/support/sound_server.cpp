@@ -1,5 +1,7 @@
 #include "support/sound_server.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -13,54 +15,191 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kConfiguration = R"(load-module module-null-sink sink_name=speakers rate=44100
+constexpr auto kPulseConfiguration = R"(load-module module-null-sink sink_name=speakers rate={}
 load-module module-native-protocol-unix
 set-default-sink speakers
 )";
 
+/// The graph runs at the sink's rate and at no other, as it does on a desktop whose card has one.
+constexpr auto kPipeWireConfiguration = R"(context.properties = {{
+  default.clock.rate = {0}
+  default.clock.allowed-rates = [ {0} ]
+  {1}
+}}
+context.objects = [
+  {{ factory = adapter
+    args = {{
+      factory.name = support.null-audio-sink
+      node.name = speakers
+      node.description = Speakers
+      media.class = Audio/Sink
+      audio.position = [ FL FR ]
+      audio.rate = {0}
+      monitor.channel-volumes = true
+      object.linger = true
+    }}
+  }}
+]
+)";
+
+/// Runs `command` in the server's environment, and tells whether it succeeded.
+bool Succeeds(const std::vector<std::string>& environment, std::vector<std::string> command) {
+  command.insert(command.begin(), environment.begin(), environment.end());
+  command.insert(command.begin(), "env");
+  return ChildProcess(command).Wait() == 0;
+}
+
 }  // namespace
 
-PulseServer::PulseServer() {
+RealSoundServer::RealSoundServer(ServerKind kind, int rate) : kind_(kind), rate_(rate) {
   create_directories(folder_ / "run");
   create_directories(folder_ / "home");
-  if (!engine::WriteFile(folder_ / "server.pa", kConfiguration)) {
-    throw std::runtime_error("cannot configure the sound server");
+}
+
+std::vector<std::string> RealSoundServer::Environment() const {
+  return {"XDG_RUNTIME_DIR=" + (folder_ / "run").string()};
+}
+
+std::vector<float> RealSoundServer::Record(int seconds) const {
+  // Until the file holds all of it, however long the recorder takes to start on a busy machine,
+  // in small pieces so that little is lost when it is stopped.
+  const engine::Path path = folder_ / "recording.raw";
+  std::vector<std::string> command = Environment();
+  command.insert(command.begin(), "env");
+  command.insert(
+      command.end(),
+      {"parecord", "--device=speakers.monitor", "--latency-msec=10", "--raw", "--format=float32le",
+       "--rate=" + std::to_string(engine::kMixRate), "--channels=2", path.string()});
+  const auto bytes = static_cast<uintmax_t>(seconds) * engine::kMixRate * 2 * sizeof(float);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds + 10);
+  {
+    ChildProcess recorder(command);
+    std::error_code error;
+    while (std::filesystem::file_size(path, error) < bytes || error) {
+      if (std::chrono::steady_clock::now() > deadline) break;
+      std::this_thread::sleep_for(10ms);
+    }
   }
-  // As root it warns, and plays all the same.
-  server_ = std::make_unique<ChildProcess>(
-      std::vector<std::string>{"env", "HOME=" + (folder_ / "home").string(), Environment()[0],
-                               "pulseaudio", "-n", "-F", (folder_ / "server.pa").string(),
-                               "--daemonize=no", "--exit-idle-time=-1", "--log-target=stderr"});
+  const auto recorded = engine::ReadFile(path);
+  std::vector<float> stereo(recorded ? std::min<size_t>(recorded->size(), bytes) / sizeof(float)
+                                     : 0);
+  if (recorded) std::memcpy(stereo.data(), recorded->data(), stereo.size() * sizeof(float));
+  std::filesystem::remove(path);
+  return stereo;
+}
+
+std::string RealSoundServer::Output() const {
+  std::string output = stopped_;
+  for (const auto& program : programs_) output += program->Output();
+  return output;
+}
+
+void RealSoundServer::Stop() {
+  for (auto program = programs_.rbegin(); program != programs_.rend(); ++program) {
+    (*program)->Stop();
+    stopped_ += (*program)->Output();
+  }
+  programs_.clear();
+}
+
+void RealSoundServer::Start() {
+  if (Running()) return;
+  Launch();
+  // Ready once a client is played to the speakers by default: with PipeWire, that is once the
+  // session manager has come and chosen them.
   for (int attempt = 0;; ++attempt) {
-    std::vector<std::string> info = Environment();
-    info.insert(info.begin(), "env");
-    info.insert(info.end(), {"pactl", "info"});
-    if (ChildProcess(info).Wait() == 0) break;
-    if (attempt == 100) throw std::runtime_error("the sound server did not start: " + Output());
+    const std::vector<std::string> pactl = {"sh", "-c",
+                                            "pactl get-default-sink | grep -qx speakers"};
+    if (Succeeds(Environment(), pactl)) return;
+    if (attempt == 200) {
+      const std::string output = Output();
+      Stop();
+      throw std::runtime_error("the sound server did not start: " + output);
+    }
     std::this_thread::sleep_for(50ms);
   }
 }
 
-PulseServer::~PulseServer() { server_->Stop(); }
-
-std::vector<std::string> PulseServer::Environment() const {
-  return {"XDG_RUNTIME_DIR=" + (folder_ / "run").string()};
+ChildProcess& RealSoundServer::Run(std::vector<std::string> command) {
+  // Nothing of a desktop that the test runs in reaches the server.
+  const std::vector<std::string> environment = {
+      "env",
+      "-u",
+      "PULSE_SERVER",
+      "-u",
+      "PULSE_RUNTIME_PATH",
+      "-u",
+      "PIPEWIRE_REMOTE",
+      "-u",
+      "PIPEWIRE_RUNTIME_DIR",
+      "HOME=" + (folder_ / "home").string(),
+      "XDG_CONFIG_HOME=" + (folder_ / "home/.config").string(),
+      "XDG_STATE_HOME=" + (folder_ / "home/.local/state").string(),
+      "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (folder_ / "run/bus").string(),
+      Environment()[0]};
+  command.insert(command.begin(), environment.begin(), environment.end());
+  return *programs_.emplace_back(std::make_unique<ChildProcess>(command));
 }
 
-std::vector<float> PulseServer::Record(int seconds) const {
-  const engine::Path path = folder_ / "recording.raw";
-  std::vector<std::string> command = Environment();
-  command.insert(command.begin(), "env");
-  command.insert(command.end(),
-                 {"timeout", std::to_string(seconds), "parecord", "--device=speakers.monitor",
-                  "--raw", "--format=float32le", "--rate=" + std::to_string(engine::kMixRate),
-                  "--channels=2", path.string()});
-  ChildProcess(command).Wait();
-  const auto bytes = engine::ReadFile(path);
-  std::vector<float> stereo(bytes ? bytes->size() / sizeof(float) : 0);
-  if (bytes) std::memcpy(stereo.data(), bytes->data(), stereo.size() * sizeof(float));
-  std::filesystem::remove(path);
-  return stereo;
+PulseServer::PulseServer(int rate) : RealSoundServer(ServerKind::PulseAudio, rate) {
+  if (!engine::WriteFile(Folder() / "server.pa", fmt::format(kPulseConfiguration, rate))) {
+    throw std::runtime_error("cannot configure the sound server");
+  }
+  Start();
+}
+
+// As root it warns, and plays all the same. It has no D-Bus of its own to find.
+void PulseServer::Launch() {
+  Run({"env", "-u", "DBUS_SESSION_BUS_ADDRESS", "pulseaudio", "-n", "-F",
+       (Folder() / "server.pa").string(), "--daemonize=no", "--exit-idle-time=-1",
+       "--log-target=stderr"});
+}
+
+PipeWireServer::PipeWireServer(int rate, int quantum)
+    : RealSoundServer(ServerKind::PipeWire, rate) {
+  const engine::Path drop = Folder() / "home/.config/pipewire/pipewire.conf.d";
+  create_directories(drop);
+  const std::string held =
+      quantum > 0
+          ? fmt::format("default.clock.quantum = {0}\n  default.clock.min-quantum = {0}", quantum)
+          : "";
+  if (!engine::WriteFile(drop / "speakers.conf", fmt::format(kPipeWireConfiguration, rate, held))) {
+    throw std::runtime_error("cannot configure the sound server");
+  }
+  const std::string address = "unix:path=" + (Folder() / "run/bus").string();
+  bus_ = std::make_unique<ChildProcess>(std::vector<std::string>{
+      "dbus-daemon", "--session", "--nofork", "--print-address", "--address=" + address});
+  for (int attempt = 0; bus_->Output().find(address) == std::string::npos; ++attempt) {
+    if (attempt == 100) throw std::runtime_error("no D-Bus session: " + bus_->Output());
+    std::this_thread::sleep_for(20ms);
+  }
+  Start();
+}
+
+PipeWireServer::~PipeWireServer() {
+  Stop();
+  bus_->Stop();
+}
+
+void PipeWireServer::Launch() {
+  Run({"pipewire"});
+  // The session manager and the protocol wait for the server's socket if they come first, but
+  // give up after a while.
+  for (int attempt = 0; !exists(Folder() / "run/pipewire-0"); ++attempt) {
+    if (attempt == 100) break;
+    std::this_thread::sleep_for(20ms);
+  }
+  Run({"wireplumber"});
+  Run({"pipewire-pulse"});
+}
+
+std::unique_ptr<RealSoundServer> StartSoundServer(ServerKind kind, int rate, int quantum) {
+  if (kind == ServerKind::PipeWire) return std::make_unique<PipeWireServer>(rate, quantum);
+  return std::make_unique<PulseServer>(rate);
+}
+
+std::string Name(ServerKind kind) {
+  return kind == ServerKind::PipeWire ? "PipeWire" : "PulseAudio";
 }
 
 std::vector<int> DropOuts(const std::vector<float>& stereo) {

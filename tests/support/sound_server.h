@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,26 +9,83 @@
 
 namespace support {
 
-/// A real PulseAudio beside the test, whose only sink plays to nobody and can be recorded. It has
-/// a home and a runtime folder of its own, and is stopped with the test however that ends. Like a
-/// desktop's server, it takes a real-time priority where the machine grants one.
-class PulseServer {
+/// The two sound servers that Linux desktops run.
+enum class ServerKind { PulseAudio, PipeWire };
+
+/// A real sound server beside the test, whose only sink, "speakers", plays to nobody and can be
+/// recorded. It has a home and a runtime folder of its own, and is stopped with the test however
+/// that ends. Like a desktop's server, it takes a real-time priority where the machine grants one.
+class RealSoundServer {
  public:
-  PulseServer();
-  PulseServer(const PulseServer&) = delete;
-  ~PulseServer();
+  RealSoundServer(const RealSoundServer&) = delete;
+  virtual ~RealSoundServer() = default;
 
   /// What a program needs in its environment to play through this server.
   std::vector<std::string> Environment() const;
-  /// What the sink plays for the next `seconds`, left and right in turn.
+  /// What the sink plays for the next `seconds`, left and right in turn, at the mixer's rate.
   std::vector<float> Record(int seconds) const;
-  /// The server's log.
-  std::string Output() const { return server_->Output(); }
+  /// The server's log, of every program that it is made of, since it was first started.
+  std::string Output() const;
+
+  /// Ends the server as a desktop does on an upgrade; its folders and their state stay.
+  void Stop();
+  /// Starts it again in the same runtime folder, and waits until it answers.
+  void Start();
+  bool Running() const { return !programs_.empty(); }
+
+  /// The sample rate that the sink plays at.
+  int Rate() const { return rate_; }
+  ServerKind Kind() const { return kind_; }
+
+ protected:
+  RealSoundServer(ServerKind kind, int rate);
+
+  const TempFolder& Folder() const { return folder_; }
+  /// Starts the programs that the server is made of, in order.
+  virtual void Launch() = 0;
+  /// Starts one program, in the server's home and runtime folder, and keeps it until `Stop`.
+  ChildProcess& Run(std::vector<std::string> command);
 
  private:
+  ServerKind kind_;
+  int rate_;
   TempFolder folder_;
-  std::unique_ptr<ChildProcess> server_;
+  std::vector<std::unique_ptr<ChildProcess>> programs_;
+  /// The output of programs that have been stopped.
+  std::string stopped_;
 };
+
+/// PulseAudio, with a null sink.
+class PulseServer final : public RealSoundServer {
+ public:
+  explicit PulseServer(int rate = 44100);
+  ~PulseServer() override { Stop(); }
+
+ private:
+  void Launch() override;
+};
+
+/// PipeWire as a desktop runs it: the server, its session manager and its PulseAudio protocol,
+/// on a D-Bus session of their own, with a null sink node that also sets the graph's rate. With a
+/// `quantum`, the graph runs in pieces of that many frames whatever its clients ask for, as when
+/// another program holds it there; otherwise its clients choose, as they do on a quiet desktop.
+class PipeWireServer final : public RealSoundServer {
+ public:
+  explicit PipeWireServer(int rate = 44100, int quantum = 0);
+  ~PipeWireServer() override;
+
+ private:
+  void Launch() override;
+
+  /// The session's bus outlives a restart of the server, as a desktop's does.
+  std::unique_ptr<ChildProcess> bus_;
+};
+
+/// Either server, started; PulseAudio has no quantum.
+std::unique_ptr<RealSoundServer> StartSoundServer(ServerKind kind, int rate = 44100,
+                                                  int quantum = 0);
+/// "PulseAudio" or "PipeWire".
+std::string Name(ServerKind kind);
 
 /// The lengths in samples of the runs of digital silence, a millisecond long and more, that break
 /// into sound: the game's own silences come after a fade, as when the home page's song fades out

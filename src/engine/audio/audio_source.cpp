@@ -23,11 +23,7 @@ int64_t StepOf(const AudioClip& clip, float pitch) {
   return std::llround(static_cast<double>(pitch) * clip.Rate() / kMixRate * Voice::kOne);
 }
 
-void StopVoice(Voice& voice) {
-  Mixer::Instance().With([&](int64_t head) {
-    voice.stopSample = std::min(voice.stopSample, std::max(head, SampleOf(Time::Exact())));
-  });
-}
+void StopVoice(Voice& voice) { Mixer::Instance().Stop(voice, SampleOf(Time::Exact())); }
 
 /// Magnitudes of twice as many samples as there are bins.
 void Transform(std::span<float> samples, std::span<float> bins) {
@@ -74,12 +70,11 @@ void AudioSource::SetMute(bool mute) {
 
 void AudioSource::ApplyGain() {
   const float gain = mute_ ? 0 : volume_;
-  Mixer::Instance().With([&](int64_t) {
-    if (voice_) voice_->gain = gain;
-    for (const auto& [shot, volume] : oneShots_) {
-      if (const auto voice = shot.lock()) voice->gain = gain * volume;
-    }
-  });
+  Mixer& mixer = Mixer::Instance();
+  if (voice_) mixer.SetGain(*voice_, gain);
+  for (const auto& [shot, volume] : oneShots_) {
+    if (const auto voice = shot.lock()) mixer.SetGain(*voice, gain * volume);
+  }
 }
 
 void AudioSource::SetPitch(float pitch) {
@@ -161,31 +156,27 @@ void AudioSource::Anchor(double position, double delay) {
   const double frame = std::min(position * clip_->Rate(), static_cast<double>(clip_->Frames()));
   // An effect is better a moment late than without its attack.
   const bool mayWait = position == 0 && !loop_ && !clip_->Decoded().empty();
-  Mixer::Instance().With([&](int64_t head) {
-    voice_->startSample = mayWait ? std::max(SampleOf(start_), head) : SampleOf(start_);
-    voice_->stopSample = Voice::kNever;
-    voice_->startPosition = std::llround(frame) * Voice::kOne;
-    voice_->step = StepOf(*clip_, pitch_);
-    voice_->loop = loop_;
-    voice_->gain = mute_ ? 0 : volume_;
-  });
-  Mixer::Instance().Add(voice_);
+  const Voice::Placement placement{.startSample = SampleOf(start_),
+                                   .startPosition = std::llround(frame) * Voice::kOne,
+                                   .step = StepOf(*clip_, pitch_),
+                                   .loop = loop_,
+                                   .gain = mute_ ? 0 : volume_};
+  Mixer::Instance().Place(voice_, placement, mayWait);
 }
 
 std::optional<double> AudioSource::MixedPosition() const {
-  return Mixer::Instance().With([&](int64_t head) -> std::optional<double> {
-    if (state_ != State::Playing || !voice_->SoundsAt(head)) return std::nullopt;
-    return static_cast<double>(voice_->PositionAt(head)) / Voice::kOne / clip_->Rate();
-  });
+  const int64_t head = Mixer::Instance().Head();
+  if (state_ != State::Playing || !voice_->SoundsAt(head)) return std::nullopt;
+  return static_cast<double>(voice_->PositionAt(head)) / Voice::kOne / clip_->Rate();
 }
 
 void AudioSource::PlayOneShot(const AudioClipRef& clip, float volume) {
   if (!clip || !Running()) return;
   const auto voice = std::make_shared<Voice>(clip);
-  voice->startSample = std::max(SampleOf(Time::Exact()), Mixer::Instance().Head());
-  voice->step = StepOf(*clip, pitch_);
-  voice->gain = mute_ ? 0 : volume_ * volume;
-  Mixer::Instance().Add(voice);
+  const Voice::Placement placement{.startSample = SampleOf(Time::Exact()),
+                                   .step = StepOf(*clip, pitch_),
+                                   .gain = mute_ ? 0 : volume_ * volume};
+  Mixer::Instance().Place(voice, placement, true);
   std::erase_if(oneShots_, [](const auto& shot) { return shot.first.expired(); });
   oneShots_.emplace_back(voice, volume);
 }
@@ -195,10 +186,7 @@ void AudioSource::Spectrum(std::span<float> bins) const {
   if (!IsPlaying() || bins.empty() || bins.size() > kMostBins) return;
   std::array<float, 2 * kMostBins> buffer;
   const std::span samples(buffer.data(), 2 * bins.size());
-  int64_t frame = std::llround(Cursor() * clip_->Rate()) - std::ssize(bins);
-  Mixer::Instance().With([&](int64_t) {
-    for (float& sample : samples) sample = voice_->reader.Frame(frame++).x;
-  });
+  voice_->reader.ReadLeft(std::llround(Cursor() * clip_->Rate()) - std::ssize(bins), samples);
   Transform(samples, bins);
 }
 

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-struct Voice;
+class Voice;
 
 /// Plays a clip. Every change takes effect at the sample that `Time::Now()` names. Disabling it or
 /// deactivating its object stops it.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/log.h"
+
 namespace engine {
 namespace {
 
@@ -21,54 +23,201 @@ Mixer& Mixer::Instance() {
   return mixer;
 }
 
+void Mixer::Attach() {
+  const std::scoped_lock lock(handing_);
+  attached_.store(true, std::memory_order_release);
+}
+
+void Mixer::Detach() {
+  const std::scoped_lock lock(handing_);
+  attached_.store(false, std::memory_order_relaxed);
+  Tidy();
+}
+
 void Mixer::Mix(std::span<float> stereo) {
+  Apply();
   std::ranges::fill(stereo, 0);
-  const std::scoped_lock lock(mutex_);
-  for (const auto& voice : voices_) voice->AddTo(stereo, head_);
+  for (size_t i = 0; i < mixingCount_; ++i) mixing_[i]->AddTo(stereo, head_);
   for (float& sample : stereo) sample = Limit(sample);
-  head_ += std::ssize(stereo) / 2;
+  const int64_t samples = std::ssize(stereo) / 2;
+  head_ += samples;
+  mixedCount_ += samples;
+  mixed_.store(mixedCount_, std::memory_order_release);
+}
+
+void Mixer::MarkHeard(double stamp, int queued) { heard_.Store({mixedCount_ - queued, stamp}); }
+
+void Mixer::Place(const std::shared_ptr<Voice>& voice, const Voice::Placement& placement,
+                  bool notBeforeHead) {
+  const std::scoped_lock lock(handing_);
+  voice->placed_ = placement;
+  if (notBeforeHead) voice->placed_.startSample = std::max(placement.startSample, Head());
+  std::shared_ptr<Voice> joining;
+  if (!Joined(*voice)) {
+    if (held_ == kMostVoices) {
+      if (!std::exchange(warnedFull_, true)) {
+        Log::Warning("More than {} sounds at once; {} is not heard", kMostVoices,
+                     voice->reader.Clip().Name());
+      }
+      return;
+    }
+    joined_.push_back(voice);
+    ++held_;
+    joining = voice;
+  }
+  Hand(Placing{voice.get(), placement, notBeforeHead, std::move(joining)});
+}
+
+void Mixer::Stop(Voice& voice, int64_t sample) {
+  const std::scoped_lock lock(handing_);
+  Voice::Placement& placed = voice.placed_;
+  placed.stopSample = std::min(placed.stopSample, std::max(Head(), sample));
+  if (Joined(voice)) Hand(Stopping{&voice, sample});
+}
+
+void Mixer::SetGain(Voice& voice, float gain) {
+  const std::scoped_lock lock(handing_);
+  voice.placed_.gain = gain;
+  if (Joined(voice)) Hand(Muting{&voice, gain});
 }
 
 void Mixer::Skip(int64_t samples) {
-  const std::scoped_lock lock(mutex_);
-  head_ += samples;
-  if (heard_) heard_->seconds += static_cast<double>(samples) / kMixRate;
-  DropEnded();
-}
-
-void Mixer::MarkHeard(double stamp, int queued) {
-  const std::scoped_lock lock(mutex_);
-  heard_ = {static_cast<double>(head_ - queued) / kMixRate, stamp};
-}
-
-void Mixer::DecodeAhead() {
-  With([this](int64_t) {
-    decoding_ = voices_;
-    DropEnded();
-  });
-  for (const auto& voice : decoding_) {
-    const auto [position, loop] =
-        With([&](int64_t head) { return std::pair(voice->PositionAt(head), voice->loop); });
-    voice->reader.DecodeAhead(position / Voice::kOne, loop, mutex_);
-  }
-  decoding_.clear();
-}
-
-void Mixer::DropEnded() {
-  std::erase_if(voices_, [this](const auto& voice) { return voice->EndedAt(head_); });
+  skipped_.fetch_add(samples, std::memory_order_release);
+  const std::scoped_lock lock(handing_);
+  Tidy();
 }
 
 std::optional<Mixer::Heard> Mixer::LastHeard() const {
-  return With([this](int64_t) { return heard_; });
+  const auto heard = heard_.Load();
+  if (!heard) return std::nullopt;
+  const int64_t sample = heard->mixed + skipped_.load(std::memory_order_relaxed);
+  return Heard{static_cast<double>(sample) / kMixRate, heard->stamp};
 }
 
 int64_t Mixer::Head() const {
-  return With([](int64_t head) { return head; });
+  return mixed_.load(std::memory_order_acquire) + skipped_.load(std::memory_order_relaxed);
 }
 
-void Mixer::Add(const std::shared_ptr<Voice>& voice) {
-  const std::scoped_lock lock(mutex_);
-  if (std::ranges::find(voices_, voice) == voices_.end()) voices_.push_back(voice);
+void Mixer::DecodeAhead() {
+  {
+    const std::scoped_lock lock(handing_);
+    Tidy();
+    std::ranges::copy_if(joined_, std::back_inserter(decoding_),
+                         [](const auto& voice) { return voice->reader.Clip().Decoded().empty(); });
+  }
+  for (const auto& voice : decoding_) HandDecoded(voice);
+  decoding_.clear();
+}
+
+void Mixer::HandDecoded(const std::shared_ptr<Voice>& voice) {
+  ClipReader& reader = voice->reader;
+  int64_t frame = 0;
+  bool loop = false;
+  {
+    const std::scoped_lock lock(handing_);
+    frame = voice->PositionAt(Head()) / Voice::kOne;
+    loop = voice->placed_.loop;
+  }
+  while (const auto missing = reader.NextMissing(frame, loop)) {
+    auto block = reader.Decode(missing->index);
+    const std::scoped_lock lock(handing_);
+    // Blocks can wait; the game's commands cannot.
+    if (!backlog_.empty() || commands_.Room() <= kKeptForTheGame) return;
+    reader.Handed(missing->slot, block);
+    Hand(Laying{voice, missing->slot, std::move(block)});
+  }
+}
+
+bool Mixer::Joined(const Voice& voice) const {
+  return std::ranges::any_of(joined_, [&](const auto& joined) { return joined.get() == &voice; });
+}
+
+void Mixer::Hand(Command command) {
+  Flush();
+  if (!backlog_.empty() || !commands_.Push(std::move(command))) {
+    backlog_.push_back(std::move(command));
+  }
+  ApplyUnattached();
+}
+
+void Mixer::Flush() {
+  while (!backlog_.empty() && commands_.Push(std::move(backlog_.front()))) backlog_.pop_front();
+}
+
+void Mixer::FreeRetired() {
+  for (Retired* retired; (retired = retired_.Front()); retired_.Pop()) {
+    if (retired->left) --held_;
+    *retired = {};
+  }
+}
+
+void Mixer::ApplyUnattached() {
+  if (attached_.load(std::memory_order_relaxed)) return;
+  Apply();
+  FreeRetired();
+}
+
+void Mixer::Tidy() {
+  Flush();
+  FreeRetired();
+  const int64_t head = Head();
+  std::erase_if(joined_, [&](const std::shared_ptr<Voice>& voice) {
+    if (!voice->EndedAt(head)) return false;
+    Hand(Leaving{voice.get()});
+    return true;
+  });
+  ApplyUnattached();
+}
+
+void Mixer::Apply() {
+  const int64_t skipped = skipped_.load(std::memory_order_acquire);
+  head_ += skipped - std::exchange(skipsApplied_, skipped);
+  while (Command* command = commands_.Front()) {
+    if (!std::visit([this](auto& each) { return Apply(each); }, *command)) return;
+    commands_.Pop();
+  }
+}
+
+bool Mixer::Apply(Placing& command) {
+  if (command.joining) mixing_[mixingCount_++] = std::move(command.joining);
+  Voice::Placement& mixed = command.voice->mixed_;
+  mixed = command.placement;
+  if (command.notBeforeHead) mixed.startSample = std::max(mixed.startSample, head_);
+  return true;
+}
+
+bool Mixer::Apply(Stopping& command) {
+  Voice::Placement& mixed = command.voice->mixed_;
+  mixed.stopSample = std::min(mixed.stopSample, std::max(head_, command.sample));
+  return true;
+}
+
+bool Mixer::Apply(Muting& command) {
+  command.voice->mixed_.gain = command.gain;
+  return true;
+}
+
+bool Mixer::Apply(Leaving& command) {
+  const auto end = mixing_.begin() + static_cast<ptrdiff_t>(mixingCount_);
+  const auto found = std::find_if(mixing_.begin(), end,
+                                  [&](const auto& voice) { return voice.get() == command.voice; });
+  if (found == end) return true;
+  Retired retired{.voice = std::move(*found), .left = true};
+  if (!retired_.Push(std::move(retired))) {
+    *found = std::move(retired.voice);
+    return false;
+  }
+  // Moved down rather than swapped, so that the voices sum in the order they joined.
+  std::move(found + 1, end, found);
+  --mixingCount_;
+  return true;
+}
+
+bool Mixer::Apply(Laying& command) {
+  if (retired_.Room() == 0) return false;
+  ClipReader::BlockRef replaced = command.voice->reader.Lay(command.slot, std::move(command.block));
+  retired_.Push({.voice = std::move(command.voice), .block = std::move(replaced)});
+  return true;
 }
 
 }  // namespace engine

@@ -1,16 +1,45 @@
 #pragma once
 
+#include <atomic>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
+#include <variant>
 #include <vector>
 
+#include "engine/audio/ring_buffer.h"
+#include "engine/audio/seqlock.h"
 #include "engine/audio/voice.h"
 
 namespace engine {
 
 /// Sums the voices along one timeline, whose sample n is the game's time n / `kMixRate`.
+///
+/// Three threads meet here, and the one that mixes never waits for the other two.
+/// - The mixing thread is the sound device's callback: `Mix`, then `MarkHeard`. It alone touches
+///   the voices in the mix, their own copy of each placement, the blocks that their readers play,
+///   and the head.
+/// - The game's thread places, stops and mutes voices and moves the timeline on: `Place`, `Stop`,
+///   `SetGain`, `Skip`.
+/// - The decoder's thread decodes songs ahead of the head: `DecodeAhead`.
+///
+/// The game and the decoder take turns at `handing_`, a lock that the mixing thread never takes,
+/// and hand it commands through a ring buffer: a voice is placed (and joins the mix), stopped,
+/// muted, or leaves it once it has ended; a decoded block is laid in a reader. The mixing thread
+/// applies them at the start of each buffer. What it lets go of, a voice that left or a block that
+/// was replaced, it moves into a second ring, and whichever of the two comes next frees it. Should
+/// the device stall until the ring is full, the game's commands wait in a backlog, in order, and
+/// the decoder waits. A skip is a running total that the game adds to; the mixing thread publishes
+/// the number of samples it has mixed as an atomic and its last report of what was heard through a
+/// seqlock, so `Head` and `LastHeard` take no lock either. So `Mix` moves pointers and copies
+/// values, and never allocates, frees, locks, logs or decodes.
+///
+/// Whose turn it is to apply the commands: a device calls `Attach` before its first callback and
+/// `Detach` once its last has returned, and there is one at a time. While none is attached,
+/// whoever hands over a command applies it at once, so that with no sound card the game's `Skip`
+/// drives the mixer, and a test that calls `Mix` on its own thread sees every change at once.
 class Mixer {
  public:
   /// The timeline's `seconds` were leaving the speakers at the loop's clock time `stamp`.
@@ -21,36 +50,122 @@ class Mixer {
 
   static Mixer& Instance();
 
-  /// Fills `stereo` with what comes next. It neither decodes nor allocates.
+  // A device's.
+  void Attach();
+  void Detach();
+  /// Fills `stereo` with what comes next.
   void Mix(std::span<float> stereo);
-  /// Moves along the timeline without making sound.
-  void Skip(int64_t samples);
   /// Says that all but the last `queued` samples mixed have been heard by `stamp`.
   void MarkHeard(double stamp, int queued);
+
+  // The game's thread's.
+  /// Lays `voice` on the timeline, and has it join the mix if it is not in it. With
+  /// `notBeforeHead`, it starts no sooner than the next sample mixed.
+  void Place(const std::shared_ptr<Voice>& voice, const Voice::Placement& placement,
+             bool notBeforeHead = false);
+  /// Ends the voice at `sample`, or at the next sample mixed if that has gone; sooner if it was to.
+  void Stop(Voice& voice, int64_t sample);
+  void SetGain(Voice& voice, float gain);
+  /// Moves along the timeline without making sound.
+  void Skip(int64_t samples);
+  std::optional<Heard> LastHeard() const;
+  /// The next sample to be mixed, once what the game has asked for has reached the mixing thread.
+  int64_t Head() const;
+
   /// Decodes songs ahead of the timeline and lets ended voices go. One thread only.
   void DecodeAhead();
 
-  std::optional<Heard> LastHeard() const;
-  /// The next sample to be mixed.
-  int64_t Head() const;
-
-  /// Calls `edit(head)` while the mixer stands still. The only way to touch a voice that it has.
-  template <class Edit>
-  auto With(Edit&& edit) const {
-    const std::scoped_lock lock(mutex_);
-    return edit(head_);
-  }
-  /// Adding a voice again changes nothing.
-  void Add(const std::shared_ptr<Voice>& voice);
-
  private:
-  void DropEnded();
+  /// Of the commands, the most that wait for the mixing thread: several seconds of a busy game.
+  static constexpr size_t kCommands = 1024;
+  /// The decoder leaves this much of the ring to the game.
+  static constexpr size_t kKeptForTheGame = kCommands / 4;
+  /// Of voices in the mix at once. A game plays a few dozen; past this, a new one is not heard.
+  static constexpr size_t kMostVoices = 256;
 
-  mutable std::mutex mutex_;
-  std::vector<std::shared_ptr<Voice>> voices_;
+  struct Placing {
+    Voice* voice;
+    Voice::Placement placement;
+    bool notBeforeHead;
+    /// Set when the voice joins the mix with this command: the mixing thread's hold on it.
+    std::shared_ptr<Voice> joining;
+  };
+  struct Stopping {
+    Voice* voice;
+    int64_t sample;
+  };
+  struct Muting {
+    Voice* voice;
+    float gain;
+  };
+  struct Leaving {
+    Voice* voice;
+  };
+  struct Laying {
+    /// Keeps the voice until its block is laid, though it may have left the mix by then.
+    std::shared_ptr<Voice> voice;
+    size_t slot;
+    ClipReader::BlockRef block;
+  };
+  using Command = std::variant<Placing, Stopping, Muting, Leaving, Laying>;
+  /// What the mixing thread has let go of, to be freed off it.
+  struct Retired {
+    std::shared_ptr<Voice> voice;
+    ClipReader::BlockRef block;
+    bool left = false;
+  };
+  /// Of the heard report: the samples mixed until the one heard, on the loop's clock.
+  struct HeardMixed {
+    int64_t mixed;
+    double stamp;
+  };
+
+  // Under `handing_`.
+  bool Joined(const Voice& voice) const;
+  void Hand(Command command);
+  /// Moves what waits in the backlog into the ring, as far as it has room.
+  void Flush();
+  void FreeRetired();
+  /// Plays the mixing thread's part while no device does.
+  void ApplyUnattached();
+  /// Frees what came back, lets ended voices leave, and applies the commands if no device does.
+  void Tidy();
+  void HandDecoded(const std::shared_ptr<Voice>& voice);
+
+  // The mixing thread's, or under `handing_` while no device is attached.
+  void Apply();
+  bool Apply(Placing& command);
+  bool Apply(Stopping& command);
+  bool Apply(Muting& command);
+  bool Apply(Leaving& command);
+  bool Apply(Laying& command);
+
+  mutable std::mutex handing_;
+  std::atomic<bool> attached_ = false;
+  std::atomic<int64_t> skipped_ = 0;
+  std::atomic<int64_t> mixed_ = 0;
+  Seqlock<HeardMixed> heard_;
+  RingBuffer<Command, kCommands> commands_;
+  RingBuffer<Retired, kCommands> retired_;
+
+  // Under `handing_`.
+  /// What would not fit in the ring while the device was slow, in order.
+  std::deque<Command> backlog_;
+  /// The voices in the mix, or that have been handed over to join it.
+  std::vector<std::shared_ptr<Voice>> joined_;
+  /// Those, and those that left and that the mixing thread still holds.
+  size_t held_ = 0;
+  bool warnedFull_ = false;
+
+  /// The decoder's.
   std::vector<std::shared_ptr<Voice>> decoding_;
+
+  // The mixing thread's.
+  std::array<std::shared_ptr<Voice>, kMostVoices> mixing_;
+  size_t mixingCount_ = 0;
   int64_t head_ = 0;
-  std::optional<Heard> heard_;
+  int64_t mixedCount_ = 0;
+  int64_t skipsApplied_ = 0;
 };
 
 }  // namespace engine

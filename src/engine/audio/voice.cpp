@@ -35,25 +35,27 @@ void AddTail(std::span<float> stereo, Vec2 value) {
 
 }  // namespace
 
-int64_t Voice::PositionAt(int64_t sample) const {
+int64_t Voice::PositionAt(const Placement& placement, int64_t sample) const {
   const int64_t end = reader.Clip().Frames() * kOne;
   const __int128 position =
-      startPosition + __int128{std::max<int64_t>(sample - startSample, 0)} * step;
-  return static_cast<int64_t>(loop ? position % end : std::min<__int128>(position, end));
+      placement.startPosition +
+      __int128{std::max<int64_t>(sample - placement.startSample, 0)} * placement.step;
+  return static_cast<int64_t>(placement.loop ? position % end : std::min<__int128>(position, end));
 }
 
-bool Voice::EndedAt(int64_t sample) const {
-  return sample >= stopSample + kFadeSamples || PositionAt(sample) == reader.Clip().Frames() * kOne;
+bool Voice::EndedAt(const Placement& placement, int64_t sample) const {
+  return sample >= placement.stopSample + kFadeSamples ||
+         PositionAt(placement, sample) == reader.Clip().Frames() * kOne;
 }
 
 bool Voice::SoundsAt(int64_t sample) const {
-  return sample >= startSample && sample < stopSample && !EndedAt(sample);
+  return sample >= placed_.startSample && sample < placed_.stopSample && !EndedAt(sample);
 }
 
 void Voice::AddTo(std::span<float> stereo, int64_t first) {
-  const int64_t from = std::max(first, startSample);
-  const int64_t to = std::min(first + std::ssize(stereo) / 2, stopSample + kFadeSamples);
-  const int64_t position = PositionAt(from);
+  const int64_t from = std::max(first, mixed_.startSample);
+  const int64_t to = std::min(first + std::ssize(stereo) / 2, mixed_.stopSample + kFadeSamples);
+  const int64_t position = PositionAt(mixed_, from);
   const bool sounds = SoundsWithin(from, to);
 
   if (played_ && played_->nextSample != first) played_.reset();
@@ -64,25 +66,28 @@ void Voice::AddTo(std::span<float> stereo, int64_t first) {
   }
   if (!sounds) return;
   // Only a clip's own beginning is heard without a fade.
-  if (!played_) played_ = {from, position, position == 0 ? gain : 0, {0, 0}};
+  if (!played_) played_ = {from, position, position == 0 ? mixed_.gain : 0, {0, 0}};
   Play(stereo.subspan(2 * (from - first), 2 * (to - from)), *played_);
 }
 
 bool Voice::SoundsWithin(int64_t from, int64_t to) const {
-  return from < to && startSample < stopSample && !EndedAt(from) &&
-         reader.Ready(PositionAt(from) / kOne) && reader.Ready(PositionAt(to) / kOne);
+  return from < to && mixed_.startSample < mixed_.stopSample && !EndedAt(mixed_, from) &&
+         reader.Ready(PositionAt(mixed_, from) / kOne) &&
+         reader.Ready(PositionAt(mixed_, to) / kOne);
 }
 
 void Voice::Play(std::span<float> stereo, Played& played) const {
-  const int64_t length = reader.Clip().Frames() * kOne, makeUp = step / kSamplesToMakeUpAFrame;
+  const int64_t length = reader.Clip().Frames() * kOne, step = mixed_.step;
+  const int64_t makeUp = step / kSamplesToMakeUpAFrame;
   int64_t& sample = played.nextSample;
-  int64_t position = PositionAt(sample), lag = played.position - position;
+  int64_t position = PositionAt(mixed_, sample), lag = played.position - position;
   for (size_t i = 0; i < stereo.size() && position < length; i += 2, ++sample) {
-    played.gain = MoveTowards(played.gain, sample < stopSample ? gain : 0, 1.f / kFadeSamples);
+    const float gain = sample < mixed_.stopSample ? mixed_.gain : 0;
+    played.gain = MoveTowards(played.gain, gain, 1.f / kFadeSamples);
     played.value = SampleAt(reader, position + lag) * played.gain;
     stereo[i] += played.value.x;
     stereo[i + 1] += played.value.y;
-    position = position < length - step ? position + step : PositionAt(sample + 1);
+    position = position < length - step ? position + step : PositionAt(mixed_, sample + 1);
     lag -= std::clamp(lag, -makeUp, makeUp);
   }
   played.position = position + lag;

@@ -2,9 +2,10 @@
 
 #include <SDL.h>
 #include <pulse/pulseaudio.h>
+#include <pulse/rtclock.h>
 
-#include <chrono>
 #include <span>
+#include <string_view>
 
 #include "engine/audio/mixer.h"
 #include "engine/base/clock.h"
@@ -15,106 +16,210 @@ namespace {
 using std::chrono::microseconds;
 using std::chrono::milliseconds;
 
-/// From the mixer to the ear, through the stream and the server's own buffer. A drawing that fills
-/// every core can keep the thread that mixes from running for some milliseconds, and the stream
-/// must not run dry meanwhile. A few milliseconds, one callback's worth, clicked several times a
+/// From the mixer to the sink, through the stream and the server's own buffer: what a new sound
+/// waits before it is heard, for a thread that runs before every ordinary one. This much has a tap
+/// heard 9 to 14 ms after it starts, quiet or with every core busy; 20 ms had it heard up to
+/// 21.5 ms after. The server's own thread that asks for more is an ordinary one, and on a machine
+/// loaded four times over by builds and tests 15 ms and 20 ms both dropped out for 2.5 to 10 ms
+/// now and then, so the stream grows where it runs dry (`kGrowth`).
+constexpr milliseconds kLatencyFirst{15};
+/// Without that priority, a drawing that fills every core can keep the thread that mixes from
+/// running for some milliseconds. A few milliseconds, one callback's worth, clicked several times a
 /// second; 40 ms still clicked now and then with a busy loop on every core.
-constexpr milliseconds kLatency{60};
+constexpr milliseconds kLatencyOrdinary{60};
+/// Where the server's own thread still kept the stream waiting, the stream holds this much more
+/// each time it runs dry, up to a bound past which a tap would be heard as late.
+constexpr milliseconds kGrowth{10};
+constexpr milliseconds kMostLatency{100};
 /// How much the server asks for at a time: small, so that what it holds stays near the whole.
 constexpr milliseconds kRequest{5};
+/// A server that has not answered by then is taken for none; a local one answers in milliseconds.
+constexpr microseconds kDeadline{2'000'000};
 constexpr int kFrameBytes = 2 * sizeof(float);
 
 uint32_t Bytes(microseconds time) {
   return static_cast<uint32_t>(time.count() * kMixRate / 1'000'000 * kFrameBytes);
 }
 
-/// Waits on the loop, whose lock is held, until `state` has settled; true once it is ready.
-template <class State>
-bool Settle(pa_threaded_mainloop* loop, State state) {
-  for (;;) {
-    switch (state()) {
-      case PA_STREAM_READY: return true;
-      case PA_STREAM_FAILED:
-      case PA_STREAM_TERMINATED: return false;
-      default: pa_threaded_mainloop_wait(loop);
-    }
-  }
+/// What a stream asks the server to hold; what it asks first, it waits for before it plays.
+pa_buffer_attr Holding(milliseconds latency) {
+  return {.maxlength = UINT32_MAX,
+          .tlength = Bytes(latency),
+          .prebuf = UINT32_MAX,
+          .minreq = Bytes(kRequest),
+          .fragsize = UINT32_MAX};
 }
 
-pa_stream_state_t AsStream(pa_context_state_t state) {
-  switch (state) {
-    case PA_CONTEXT_READY: return PA_STREAM_READY;
-    case PA_CONTEXT_FAILED: return PA_STREAM_FAILED;
-    case PA_CONTEXT_TERMINATED: return PA_STREAM_TERMINATED;
-    default: return PA_STREAM_CREATING;
-  }
+bool Ended(pa_context_state_t state) {
+  return state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED;
 }
+
+bool Ended(pa_stream_state_t state) {
+  return state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED;
+}
+
+/// The loop's lock, held for a scope.
+class Locked {
+ public:
+  explicit Locked(pa_threaded_mainloop* loop) : loop_(loop) { pa_threaded_mainloop_lock(loop_); }
+  Locked(const Locked&) = delete;
+  ~Locked() { pa_threaded_mainloop_unlock(loop_); }
+
+ private:
+  pa_threaded_mainloop* loop_;
+};
 
 }  // namespace
 
-std::unique_ptr<SoundServer> SoundServer::Connect() {
-  auto server = std::make_unique<SoundServer>(Key());
-  if (!server->Open()) return nullptr;
-  return server;
+SoundServer::SoundServer() : loop_(pa_threaded_mainloop_new()), heard_(kMixRate) {
+  pa_threaded_mainloop_start(loop_);
+  // Asked on the loop's thread, which is the one that mixes, once and before it mixes anything.
+  const Locked locked(loop_);
+  bool asked = false;
+  struct Ask {
+    SoundServer* server;
+    bool* asked;
+  } ask{this, &asked};
+  pa_mainloop_api_once(
+      pa_threaded_mainloop_get_api(loop_),
+      [](pa_mainloop_api*, void* data) {
+        auto& [server, asked] = *static_cast<Ask*>(data);
+        server->priority_ = AskRealTimePriority();
+        *asked = true;
+        pa_threaded_mainloop_signal(server->loop_, 0);
+      },
+      &ask);
+  while (!asked) pa_threaded_mainloop_wait(loop_);
+  latency_ = priority_.granted ? kLatencyFirst : kLatencyOrdinary;
 }
 
-SoundServer::SoundServer(Key) : loop_(pa_threaded_mainloop_new()) {}
+SoundServer::~SoundServer() {
+  Close();
+  pa_threaded_mainloop_stop(loop_);
+  pa_threaded_mainloop_free(loop_);
+}
 
-bool SoundServer::Open() {
+template <class Settled>
+bool SoundServer::Settle(Settled settled) {
+  late_ = false;
+  pa_time_event* deadline = pa_context_rttime_new(
+      context_, pa_rtclock_now() + kDeadline.count(),
+      [](pa_mainloop_api*, pa_time_event*, const timeval*, void* self) {
+        static_cast<SoundServer*>(self)->late_ = true;
+        Changed(self);
+      },
+      this);
+  while (!lost_ && !late_ && !settled()) pa_threaded_mainloop_wait(loop_);
+  pa_threaded_mainloop_get_api(loop_)->time_free(deadline);
+  return !lost_ && !late_;
+}
+
+void SoundServer::Changed(void* self) {
+  auto& server = *static_cast<SoundServer*>(self);
+  if (Ended(pa_context_get_state(server.context_)) ||
+      (server.stream_ && Ended(pa_stream_get_state(server.stream_)))) {
+    server.lost_ = true;
+  }
+  pa_threaded_mainloop_signal(server.loop_, 0);
+}
+
+bool SoundServer::Connect() {
+  Close();
+  const Locked locked(loop_);
+  lost_ = false;
   const char* name = SDL_GetHint(SDL_HINT_APP_NAME);
   pa_proplist* properties = pa_proplist_new();
   pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, name ? name : "game");
   pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
   context_ = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop_), nullptr, properties);
   pa_proplist_free(properties);
-  const auto signal = [](auto*, void* loop) {
-    pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
-  };
-  pa_context_set_state_callback(context_, signal, loop_);
+  pa_context_set_state_callback(context_, [](pa_context*, void* self) { Changed(self); }, this);
   // A game that starts a server where there is none would leave it behind.
   if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) return false;
+  if (!Settle([this] { return pa_context_get_state(context_) == PA_CONTEXT_READY; })) return false;
 
-  pa_threaded_mainloop_lock(loop_);
-  pa_threaded_mainloop_start(loop_);
-  const bool connected = Settle(loop_, [this] { return AsStream(pa_context_get_state(context_)); });
-  if (connected) {
-    const pa_sample_spec format{.format = PA_SAMPLE_FLOAT32NE, .rate = kMixRate, .channels = 2};
-    stream_ = pa_stream_new(context_, "Sound", &format, nullptr);
-    pa_stream_set_state_callback(stream_, signal, loop_);
-    pa_stream_set_write_callback(stream_, Write, this);
-    const pa_buffer_attr buffer{.maxlength = UINT32_MAX,
-                                .tlength = Bytes(kLatency),
-                                .prebuf = UINT32_MAX,
-                                .minreq = Bytes(kRequest),
-                                .fragsize = UINT32_MAX};
-    // The server's timing, updated by itself and told between updates, says what is heard.
-    const auto flags = static_cast<pa_stream_flags_t>(
-        PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_INTERPOLATE_TIMING);
-    pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr);
-  }
-  const bool playing = connected && Settle(loop_, [this] { return pa_stream_get_state(stream_); });
-  pa_threaded_mainloop_unlock(loop_);
-  return playing;
+  struct Asked {
+    SoundServer* server;
+    bool told = false;
+    bool pipeWire = false;
+  } asked{this};
+  pa_operation* asking = pa_context_get_server_info(
+      context_,
+      [](pa_context*, const pa_server_info* info, void* data) {
+        auto& asked = *static_cast<Asked*>(data);
+        asked.pipeWire =
+            info && std::string_view(info->server_name).find("PipeWire") != std::string_view::npos;
+        asked.told = true;
+        pa_threaded_mainloop_signal(asked.server->loop_, 0);
+      },
+      &asked);
+  const bool told = Settle([&] { return asked.told; });
+  if (asking) pa_operation_cancel(asking), pa_operation_unref(asking);
+  // PipeWire runs the whole graph at the quantum that its smallest stream asks for, fed from the
+  // ordinary thread of its server for this protocol: at 20 ms, 3 ms drop-outs came several times
+  // a minute on a machine loaded four times over, where 60 ms kept the sound whole.
+  if (asked.pipeWire) latency_ = std::max(latency_.load(), kLatencyOrdinary);
+  pipeWire_ = asked.pipeWire;
+  return told;
 }
 
-SoundServer::~SoundServer() {
-  pa_threaded_mainloop_lock(loop_);
+bool SoundServer::Play() {
+  const Locked locked(loop_);
+  if (!context_ || lost_) return false;
+  const pa_sample_spec format{.format = PA_SAMPLE_FLOAT32NE, .rate = kMixRate, .channels = 2};
+  stream_ = pa_stream_new(context_, "Sound", &format, nullptr);
+  pa_stream_set_state_callback(stream_, [](pa_stream*, void* self) { Changed(self); }, this);
+  pa_stream_set_write_callback(stream_, Write, this);
+  pa_stream_set_underflow_callback(stream_, RanDry, this);
+  // A new stream's read index begins at 0 again.
+  heard_ = HeardPosition(kMixRate);
+  // Its timing replies count whole quanta, which its first replies may not show under load.
+  if (pipeWire_) heard_.MovesInSteps();
+  pa_stream_set_latency_update_callback(stream_, Timed, this);
+  // The stream's thread takes the mixer's commands from its first callback until `Close`.
+  Mixer::Instance().Attach();
+  const pa_buffer_attr buffer = Holding(Latency());
+  // The server's timing, updated by itself and told between updates, says what is heard.
+  const auto flags = static_cast<pa_stream_flags_t>(
+      PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_INTERPOLATE_TIMING);
+  pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr);
+  return Settle([this] { return pa_stream_get_state(stream_) == PA_STREAM_READY; });
+}
+
+void SoundServer::Close() {
+  const Locked locked(loop_);
   if (stream_) {
+    pa_stream_set_state_callback(stream_, nullptr, nullptr);
     pa_stream_set_write_callback(stream_, nullptr, nullptr);
+    pa_stream_set_latency_update_callback(stream_, nullptr, nullptr);
+    pa_stream_set_underflow_callback(stream_, nullptr, nullptr);
     pa_stream_disconnect(stream_);
     pa_stream_unref(stream_);
+    stream_ = nullptr;
+    // No callback runs once the stream is gone, and none runs without the loop's lock.
+    Mixer::Instance().Detach();
   }
   if (context_) {
     pa_context_set_state_callback(context_, nullptr, nullptr);
     pa_context_disconnect(context_);
     pa_context_unref(context_);
+    context_ = nullptr;
   }
-  pa_threaded_mainloop_unlock(loop_);
-  pa_threaded_mainloop_stop(loop_);
-  pa_threaded_mainloop_free(loop_);
 }
 
-void SoundServer::Write(pa_stream* stream, size_t bytes, void*) {
+void SoundServer::RanDry(pa_stream* stream, void* self) {
+  auto& server = *static_cast<SoundServer*>(self);
+  const milliseconds latency = std::min(server.latency_.load() + kGrowth, kMostLatency);
+  if (latency == server.latency_.load()) return;
+  server.latency_ = latency;
+  // Asked of the server and not waited for: this is the thread that mixes.
+  const pa_buffer_attr buffer = Holding(latency);
+  if (pa_operation* asked = pa_stream_set_buffer_attr(stream, &buffer, nullptr, nullptr)) {
+    pa_operation_unref(asked);
+  }
+}
+
+void SoundServer::Write(pa_stream* stream, size_t bytes, void* self) {
   Mixer& mixer = Mixer::Instance();
   while (bytes >= kFrameBytes) {
     void* data = nullptr;
@@ -126,11 +231,28 @@ void SoundServer::Write(pa_stream* stream, size_t bytes, void*) {
     pa_stream_write(stream, data, size, nullptr, 0, PA_SEEK_RELATIVE);
     bytes -= size;
   }
-  pa_usec_t latency = 0;
-  int negative = 0;
-  if (pa_stream_get_latency(stream, &latency, &negative) < 0) return;
-  const auto queued = static_cast<int>(latency * kMixRate / 1'000'000);
-  mixer.MarkHeard(SteadyClock().Seconds(), negative ? -queued : queued);
+  // Asked for now, when the server has just taken what it asked for, a reply says the most.
+  if (pa_operation* update = pa_stream_update_timing_info(stream, nullptr, nullptr)) {
+    pa_operation_unref(update);
+  }
+  const pa_timing_info* timing = pa_stream_get_timing_info(stream);
+  const double now = SteadyClock().Seconds();
+  const auto frame = static_cast<SoundServer*>(self)->heard_.FrameAt(now);
+  if (timing && frame) {
+    mixer.MarkHeard(now,
+                    static_cast<int>(timing->write_index / kFrameBytes - std::llround(*frame)));
+  }
+}
+
+void SoundServer::Timed(pa_stream* stream, void* self) {
+  const pa_timing_info* timing = pa_stream_get_timing_info(stream);
+  if (!timing) return;
+  const double now = SteadyClock().Seconds();
+  static_cast<SoundServer*>(self)->heard_.Add(
+      {.stamp = now - static_cast<double>(pa_timeval_age(&timing->timestamp)) / 1e6,
+       .read = timing->read_index / kFrameBytes,
+       .sinkLatency = static_cast<int64_t>(timing->sink_usec * kMixRate / 1'000'000),
+       .playing = timing->playing != 0});
 }
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #pragma once
 
-#include <memory>
+#include <atomic>
+#include <chrono>
+
+#include "engine/audio/heard_position.h"
+#include "engine/window/real_time_priority.h"
 
 struct pa_context;
 struct pa_stream;
@@ -8,29 +12,56 @@ struct pa_threaded_mainloop;
 
 namespace engine {
 
-/// Plays the mixer through the desktop's sound server, a stream that asks the server to hold enough
-/// to ride out a busy machine, and tells the mixer what is being heard from the server's own
-/// account of its latency.
+/// Plays the mixer through the desktop's sound server. The thread of its loop mixes; it lives as
+/// long as the game and asks once for a real-time priority. Over it a stream is opened, and opened
+/// again when the server has gone and come back. The stream asks the server to hold as little as
+/// keeps the sound whole with the priority that was given, and tells the mixer what is being heard
+/// from the server's own account of its position (`HeardPosition`).
 class SoundServer {
  public:
-  /// None when no server answers.
-  static std::unique_ptr<SoundServer> Connect();
-  /// Only `Connect` has the key, so that no stream is left unopened.
-  class Key {
-    Key() = default;
-    friend class SoundServer;
-  };
-  explicit SoundServer(Key);
+  SoundServer();
   SoundServer(const SoundServer&) = delete;
   ~SoundServer();
 
+  const RealTimePriority& Priority() const { return priority_; }
+  /// What the stream asks the server to hold, from the mixer to the sink. It starts as little as
+  /// keeps the sound whole with the priority given, and grows each time the stream runs dry.
+  std::chrono::milliseconds Latency() const { return latency_; }
+
+  /// Connects to the server, and gives up after a deadline: some servers accept a connection and
+  /// never answer. False when no server answered in time.
+  bool Connect();
+  /// Starts the stream over the connection. False when the server refused it.
+  bool Play();
+  /// True when the last connection was given up at the deadline: something holds the server's
+  /// place and says nothing.
+  bool Hung() const { return late_; }
+  /// True once the connection or the stream has failed: nothing plays until it is made again.
+  bool Lost() const { return lost_; }
+  /// Ends the stream and the connection. No mixing happens after it returns.
+  void Close();
+
  private:
-  bool Open();
+  /// Waits, with the loop's lock held, until `settled` or the deadline.
+  template <class Settled>
+  bool Settle(Settled settled);
+  static void Changed(void* self);
+  static void RanDry(pa_stream* stream, void* self);
   static void Write(pa_stream* stream, size_t bytes, void* self);
+  /// Each timing reply, the server's own and those that `Write` asks for.
+  static void Timed(pa_stream* stream, void* self);
 
   pa_threaded_mainloop* loop_;
+  RealTimePriority priority_;
   pa_context* context_ = nullptr;
   pa_stream* stream_ = nullptr;
+  /// The stream's, on the loop's thread; made anew with each stream.
+  HeardPosition heard_;
+  std::atomic<std::chrono::milliseconds> latency_;
+  std::atomic<bool> lost_ = false;
+  bool late_ = false;
+  /// The server names itself PipeWire.
+  bool pipeWire_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,77 @@
+# shellcheck shell=bash
+# A sound server of a bench's own, as a desktop runs it: PulseAudio, or PipeWire with its session
+# manager and its PulseAudio protocol on a D-Bus session of their own. Either plays to two null
+# sinks, "speakers" and "far", that can be recorded through their monitors. It takes a real-time
+# priority where the machine grants one, as a desktop's server does.
+#
+# usage: . bench/sound/servers.sh; start_server pulseaudio|pipewire FOLDER [RATE [QUANTUM]]
+#   Exports XDG_RUNTIME_DIR, and what else a client needs; stop_server ends what it started. The
+#   sinks play at RATE, and so does PipeWire's graph; with QUANTUM, the graph runs in pieces of that
+#   many frames whatever its clients ask for, as when another program holds it there.
+
+server_pids=()
+
+start_server() {
+  local kind=$1 folder=$2 rate=${3:-44100} quantum=${4:-}
+  mkdir -p "$folder/run" "$folder/home" "$folder/config"
+  export XDG_RUNTIME_DIR=$folder/run
+  unset PULSE_SERVER PULSE_RUNTIME_PATH PIPEWIRE_REMOTE PIPEWIRE_RUNTIME_DIR
+  case $kind in
+  pulseaudio)
+    cat >"$folder/server.pa" <<PA
+load-module module-null-sink sink_name=speakers rate=$rate
+load-module module-null-sink sink_name=far rate=$rate
+load-module module-native-protocol-unix
+set-default-sink speakers
+PA
+    env HOME="$folder/home" pulseaudio -n -F "$folder/server.pa" --daemonize=no \
+      --exit-idle-time=-1 --log-target=stderr >"$folder/server.log" 2>&1 &
+    server_pids+=($!)
+    ;;
+  pipewire)
+    mkdir -p "$folder/config/pipewire/pipewire.conf.d"
+    cat >"$folder/config/pipewire/pipewire.conf.d/speakers.conf" <<PW
+context.properties = {
+  default.clock.rate = $rate
+  default.clock.allowed-rates = [ $rate ]
+  ${quantum:+default.clock.quantum = $quantum default.clock.min-quantum = $quantum}
+}
+context.objects = [
+  { factory = adapter args = { factory.name = support.null-audio-sink node.name = speakers
+      media.class = Audio/Sink audio.position = [ FL FR ] audio.rate = $rate
+      monitor.channel-volumes = true object.linger = true } }
+  { factory = adapter args = { factory.name = support.null-audio-sink node.name = far
+      media.class = Audio/Sink audio.position = [ FL FR ] audio.rate = $rate
+      monitor.channel-volumes = true object.linger = true } }
+]
+PW
+    dbus-daemon --session --nofork --print-address=3 --address="unix:path=$folder/run/bus" \
+      3>"$folder/bus" >"$folder/dbus.log" 2>&1 &
+    server_pids+=($!)
+    for _ in {1..50}; do [ -s "$folder/bus" ] && break || sleep 0.1; done
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$folder/run/bus
+    local program
+    for program in pipewire wireplumber pipewire-pulse; do
+      env HOME="$folder/home" XDG_CONFIG_HOME="$folder/config" "$program" \
+        >"$folder/$program.log" 2>&1 &
+      server_pids+=($!)
+      [ "$program" != pipewire ] || sleep 0.3
+    done
+    ;;
+  *) echo "no such server: $kind" >&2 && return 2 ;;
+  esac
+  # Ready once a client is played to the speakers by default: with PipeWire, that is once the
+  # session manager has come and chosen them.
+  for _ in {1..200}; do
+    [ "$(pactl get-default-sink 2>/dev/null)" != speakers ] || return 0
+    sleep 0.1
+  done
+  echo "the $kind server did not start" >&2
+  return 1
+}
+
+stop_server() {
+  [ ${#server_pids[@]} -eq 0 ] || kill "${server_pids[@]}" 2>/dev/null || true
+  wait "${server_pids[@]}" 2>/dev/null || true
+  server_pids=()
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+/// Plays the mixer through SDL's own device: the way when there is no sound server, or when the
+/// player names a driver in SDL_AUDIODRIVER. SDL's thread that mixes asks for a real-time priority
+/// of its own.
+class SdlSoundDevice {
+ public:
+  SdlSoundDevice() = default;
+  SdlSoundDevice(const SdlSoundDevice&) = delete;
+  ~SdlSoundDevice() { Close(); }
+
+  /// Opens the default device and starts it; else says why not. Beside the desktop's server, SDL's
+  /// driver for that server is left out: it would wait with no deadline on one that has failed.
+  bool Open(bool besideServer, std::string& why);
+  /// True once the open device has gone: its card was taken out, or the server that it played to
+  /// has stopped.
+  bool Removed() const;
+  /// No mixing happens after it returns.
+  void Close();
+
+ private:
+  uint32_t device_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,470 @@
+// The sound through a real sound server as a player's desktop treats it: the server restarted
+// under the music, a new sound that must be heard as soon as the game starts it, a real-time
+// priority that the machine grants or refuses, and a server that takes the connection and never
+// answers.
+
+#include <gmock/gmock.h>
+#include <pulse/error.h>
+#include <pulse/simple.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <future>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/mixer.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/loop/frame_clock.h"
+#include "engine/window/sound_card.h"
+#include "support/child_process.h"
+#include "support/sound_alone.h"
+#include "support/sound_file.h"
+#include "support/sound_server.h"
+#include "support/virtual_screen.h"
+
+namespace {
+
+using namespace engine;
+using namespace std::chrono_literals;
+using support::ChildProcess;
+using support::Repeat;
+using support::ServerKind;
+using testing::DoubleNear;
+using testing::Each;
+using testing::HasSubstr;
+using testing::Not;
+using Words = std::vector<std::string>;
+
+/// A quarter of a second with a click a little in, so that no fade at a loop's seam meets it: a
+/// click's place is never in doubt for a lateness under an eighth of a second.
+constexpr int kClipFrames = kMixRate / 4;
+constexpr int kClickFrame = kMixRate / 20;
+/// Clicks come back above this, and nothing else does.
+constexpr float kHeard = 0.4f;
+/// How far from the clock the sound may be heard and still be in time: a tenth of what a player
+/// notices, and several times the jitter of the server's account of when it was heard.
+constexpr double kInTime = 0.010;
+
+/// A quarter of a second that clicks at `frame`.
+AudioClipRef Click(int frame) {
+  std::vector<float> stereo(size_t{2} * kClipFrames);
+  stereo[2 * frame] = stereo[2 * frame + 1] = 0.8f;
+  const support::TempFolder folder;
+  EXPECT_TRUE(support::WriteWav(folder / "click.wav", stereo));
+  return *AudioClip::FromFile(folder / "click.wav");
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return NAN;
+  std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+  return values[values.size() / 2];
+}
+
+/// What the server's speakers played, and when each sample was heard by the steady clock.
+struct Heard {
+  std::vector<float> left;
+  double start = NAN;
+
+  double At(int64_t frame) const { return start + static_cast<double>(frame) / kMixRate; }
+  /// The first frame of each click.
+  std::vector<int64_t> Clicks() const {
+    std::vector<int64_t> clicks;
+    for (int64_t i = 0; i < std::ssize(left); ++i) {
+      if (std::abs(left[i]) < kHeard) continue;
+      if (clicks.empty() || i - clicks.back() > kClipFrames / 2) clicks.push_back(i);
+    }
+    return clicks;
+  }
+};
+
+/// Records the speakers of the server that the environment names. After each read the server's
+/// account of the recording's latency says when the next frame to come was heard; that account
+/// jitters with the time that its replies take, so the median is taken.
+Heard Record(std::chrono::milliseconds length) {
+  constexpr int kRead = kMixRate / 200;
+  const pa_sample_spec format{.format = PA_SAMPLE_FLOAT32NE, .rate = kMixRate, .channels = 2};
+  const pa_buffer_attr buffer{.maxlength = UINT32_MAX,
+                              .tlength = UINT32_MAX,
+                              .prebuf = UINT32_MAX,
+                              .minreq = UINT32_MAX,
+                              .fragsize = kRead * 2 * sizeof(float)};
+  int error = 0;
+  pa_simple* stream = pa_simple_new(nullptr, "test", PA_STREAM_RECORD, "speakers.monitor",
+                                    "Speakers", &format, nullptr, &buffer, &error);
+  if (!stream) throw std::runtime_error(std::string("cannot record: ") + pa_strerror(error));
+  Heard heard;
+  std::vector<double> starts;
+  std::vector<float> block(2 * kRead);
+  const SteadyClock clock;
+  while (std::ssize(heard.left) < length.count() * kMixRate / 1000) {
+    if (pa_simple_read(stream, block.data(), block.size() * sizeof(float), &error) < 0) break;
+    for (int i = 0; i < kRead; ++i) heard.left.push_back(block[2 * i]);
+    const pa_usec_t latency = pa_simple_get_latency(stream, &error);
+    const double now = clock.Seconds();
+    starts.push_back(now - static_cast<double>(latency) / 1e6 -
+                     static_cast<double>(heard.left.size()) / kMixRate);
+  }
+  pa_simple_free(stream);
+  heard.start = Median(starts);
+  return heard;
+}
+
+/// The game's clock, run as a frame loop runs it beside the sound card: the one thread that tells
+/// the mixer what to do, as the game's is.
+class GameClock {
+ public:
+  GameClock()
+      : thread_([this](const std::stop_token& stop) {
+          FrameClock clock(wall_, 0);
+          for (auto next = std::chrono::steady_clock::now(); !stop.stop_requested();) {
+            clock.Advance();
+            const double now = wall_.Seconds();
+            {
+              const std::scoped_lock lock(mutex_);
+              frames_.emplace_back(now, clock.At(now));
+              for (const auto& action : actions_) action(now);
+              actions_.clear();
+            }
+            std::this_thread::sleep_until(next += 16ms);
+          }
+        }) {}
+
+  /// Runs `action(now)` at the next frame.
+  void Post(std::function<void(double)> action) {
+    const std::scoped_lock lock(mutex_);
+    actions_.push_back(std::move(action));
+  }
+  /// The clock's time when the steady clock read `wall`.
+  double At(double wall) const {
+    const std::scoped_lock lock(mutex_);
+    const auto after = std::ranges::lower_bound(frames_, wall, {}, &Frame::first);
+    if (after == frames_.begin() || after == frames_.end()) return NAN;
+    const auto before = after - 1;
+    const double share = (wall - before->first) / (after->first - before->first);
+    return before->second + share * (after->second - before->second);
+  }
+
+ private:
+  using Frame = std::pair<double, double>;
+  const SteadyClock wall_;
+  mutable std::mutex mutex_;
+  std::vector<Frame> frames_;
+  std::vector<std::function<void(double)>> actions_;
+  std::jthread thread_;
+};
+
+/// The engine's own sound path through a real server, with the game's clock run beside it.
+class Clicks : public testing::Test {
+ protected:
+  const support::SoundAlone alone_;
+  void Start(const support::RealSoundServer& server) {
+    for (const std::string& word : server.Environment()) putenv(strdup(word.c_str()));
+    card_.emplace();
+    clock_.emplace();
+  }
+
+  /// Lays a click every quarter second on the mixer's timeline, from half a second on.
+  void Loop() {
+    clock_->Post([this](double) {
+      const Voice::Placement placement{.startSample = Mixer::Instance().Head() + kMixRate / 2,
+                                       .loop = true};
+      firstClick_ = placement.startSample + kClickFrame;
+      Mixer::Instance().Place(std::make_shared<Voice>(click_), placement);
+    });
+  }
+
+  /// How far behind the clock each click was heard.
+  std::vector<double> Lateness(const Heard& heard) const {
+    std::vector<double> late;
+    for (const int64_t click : heard.Clicks()) {
+      const double behind =
+          clock_->At(heard.At(click)) * kMixRate - static_cast<double>(firstClick_);
+      late.push_back(std::remainder(behind, kClipFrames) / kMixRate);
+    }
+    return late;
+  }
+
+  /// How many warnings say `words`.
+  int Said(std::string_view words) const {
+    const std::scoped_lock lock(logged_);
+    return static_cast<int>(std::ranges::count_if(
+        warnings_, [&](const std::string& line) { return line.find(words) != std::string::npos; }));
+  }
+
+  const AudioClipRef click_ = Click(kClickFrame);
+  mutable std::mutex logged_;
+  std::vector<std::string> warnings_;
+  Log::Subscription listener_ = Log::Subscribe([this](Log::Level level, std::string_view line) {
+    const std::scoped_lock lock(logged_);
+    if (level != Log::Level::Info) warnings_.emplace_back(line);
+  });
+  std::optional<SoundCard> card_;
+  std::optional<GameClock> clock_;
+  std::atomic<int64_t> firstClick_ = 0;
+};
+
+struct Restart {
+  ServerKind server;
+  /// Through SDL's own driver to the server.
+  bool sdl;
+  /// How far from the clock a click may be heard.
+  double inTime = kInTime;
+};
+
+/// Waits up to `wait` until something plays to the server.
+bool Playing(const support::RealSoundServer& server, std::chrono::milliseconds wait) {
+  Words command{"env"};
+  for (const std::string& word : server.Environment()) command.push_back(word);
+  command.insert(command.end(), {"sh", "-c", "pactl list short sink-inputs | grep -q ."});
+  for (auto end = std::chrono::steady_clock::now() + wait;;) {
+    if (ChildProcess(command).Wait() == 0) return true;
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+}
+
+class ServerRestart : public Clicks, public testing::WithParamInterface<Restart> {};
+
+TEST_P(ServerRestart, TheMusicIsHeardAgainSoonAfterTheServerReturnsAndInTime) {
+  const auto server = support::StartSoundServer(GetParam().server);
+  if (GetParam().sdl) setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
+  Start(*server);
+  Loop();
+  std::this_thread::sleep_for(1500ms);
+  const auto before = Lateness(Record(2s));
+  ASSERT_THAT(before, testing::SizeIs(testing::Ge(6)));
+  EXPECT_THAT(before, Each(DoubleNear(0, GetParam().inTime)));
+
+  server->Stop();
+  std::this_thread::sleep_for(2s);
+  server->Start();
+  // PulseAudio's null sink renders its first two seconds at once as it starts, so that nothing
+  // could be heard sooner: the game's stream is looked for on the server instead, and the speakers
+  // are recorded after.
+  ASSERT_TRUE(Playing(*server, 2s)) << "no stream 2 s after the server's return";
+  const Heard heard = Record(3s);
+  // Every click, and each where the clock says, since it went on while the server was away.
+  const auto after = Lateness(heard);
+  EXPECT_THAT(after, testing::SizeIs(testing::Ge(11)));
+  // The first may be out while SDL's device fills its buffer, and the clock eases it in.
+  ASSERT_FALSE(after.empty());
+  EXPECT_NEAR(after.front(), 0, 0.1);
+  EXPECT_THAT(std::vector(after.begin() + 1, after.end()), Each(DoubleNear(0, GetParam().inTime)))
+      << "behind the clock after the return";
+  EXPECT_EQ(Said(GetParam().sdl ? "device has gone" : "server has stopped"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ServerRestart,
+                         testing::Values(Restart{ServerKind::PulseAudio, false},
+                                         Restart{ServerKind::PipeWire, false},
+                                         Restart{ServerKind::PulseAudio, true}),
+                         [](const auto& info) {
+                           return support::Name(info.param.server) +
+                                  (info.param.sdl ? "ThroughSdl" : "");
+                         });
+
+/// A sound that the game starts is laid at the mixer's head, and the server holds what lies before
+/// it: that is how long a tap waits to be heard.
+class NewSound : public Clicks {};
+
+TEST_F(NewSound, IsHeardWithin20MsWithARealTimePriorityOnAQuietOrABusyMachine) {
+  if (geteuid() != 0) GTEST_SKIP() << "a real-time priority needs root here";
+  const support::PulseServer server;
+  Start(server);
+  // Past the two seconds that the null sink renders at once as it starts.
+  std::this_thread::sleep_for(2500ms);
+  // Half a second a sound, at no whole number of any buffer; busy loops on every core for the
+  // second half.
+  const AudioClipRef tap = Click(0);
+  std::mutex starting;
+  std::vector<double> started;
+  auto heard = std::async(std::launch::async, [] { return Record(9s); });
+  std::vector<std::unique_ptr<ChildProcess>> loops;
+  for (int sound = 0; sound < 16; ++sound) {
+    std::this_thread::sleep_for(493ms);
+    if (sound == 8) {
+      for (unsigned core = 0; core < std::thread::hardware_concurrency(); ++core) {
+        loops.push_back(std::make_unique<ChildProcess>(Words{"sh", "-c", "while :; do :; done"}));
+      }
+    }
+    clock_->Post([&](double now) {
+      // As the game starts an effect: now, which the mixer's head is past.
+      Mixer::Instance().Place(std::make_shared<Voice>(tap), {}, true);
+      const std::scoped_lock lock(starting);
+      started.push_back(now);
+    });
+  }
+  const Heard recording = heard.get();
+  loops.clear();
+  const std::scoped_lock lock(starting);
+  std::vector<double> waits;
+  for (const int64_t click : recording.Clicks()) {
+    const double at = recording.At(click);
+    const auto start = std::ranges::upper_bound(started, at);
+    if (start != started.begin()) waits.push_back(at - *(start - 1));
+  }
+  ASSERT_THAT(waits, testing::SizeIs(16));
+  EXPECT_THAT(waits, Each(testing::AllOf(testing::Gt(0), testing::Lt(0.020))));
+}
+
+/// The real program in a window of its own, with a home of its own.
+class GameWithServer : public testing::Test {
+ protected:
+  const support::SoundAlone alone_;
+  void SetUp() override { ASSERT_TRUE(screen_.Ready()) << screen_.Output(); }
+
+  /// `before` runs it, in an environment that holds `environment` and nothing of the test's.
+  Words Game(const Words& before, const Words& environment) const {
+    Words command = before;
+    command.insert(command.end(), {"env", "-i", "HOME=" + home_.Path().string(), screen_.Display(),
+                                   "LIBGL_ALWAYS_SOFTWARE=1",
+                                   // No desktop's real-time service answers but the one we mean.
+                                   "DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent"});
+    command.insert(command.end(), environment.begin(), environment.end());
+    command.push_back((ProgramFolder() / "orvanta").string());
+    return command;
+  }
+
+  /// Waits for the welcome and closes it, for the home page's music.
+  bool ReachHome(const ChildProcess& game) const {
+    if (!Repeat([] {}, [&] { return Sent("Show_200"); })) return false;
+    std::this_thread::sleep_for(2s);
+    // "Later", at a point of the 1080×1920 screen shown in the 540×960 window.
+    ChildProcess({"env", screen_.Display(), "xdotool", "search", "--name", "Orvanta", "mousemove",
+                  "--window", "%1", "270", "862", "click", "1"})
+        .Wait();
+    std::this_thread::sleep_for(2s);
+    return game.Output().find("error") == std::string::npos;
+  }
+
+  bool Sent(const std::string& event) const {
+    const auto events = ReadFile(home_ / ".local/share/orvanta/Events/analytics.jsonl");
+    return events && events->find('"' + event + '"') != std::string::npos;
+  }
+
+  support::TempFolder home_;
+
+ private:
+  support::VirtualScreen screen_{"1080x1920x24"};
+};
+
+/// The threads of `process` that run at a real-time priority.
+int RealTimeThreads(pid_t process) {
+  int threads = 0;
+  const std::filesystem::path tasks = "/proc/" + std::to_string(process) + "/task";
+  for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+    const pid_t thread = std::stoi(task.path().filename().string());
+    const int policy = sched_getscheduler(thread) & ~SCHED_RESET_ON_FORK;
+    if (policy == SCHED_RR || policy == SCHED_FIFO) ++threads;
+  }
+  return threads;
+}
+
+int Count(const std::string& text, const std::string& words) {
+  int count = 0;
+  for (auto at = text.find(words); at != std::string::npos; at = text.find(words, at + 1)) ++count;
+  return count;
+}
+
+struct Grant {
+  std::string name;
+  /// What the game runs under.
+  Words before;
+  bool granted;
+};
+
+class RealTime : public GameWithServer, public testing::WithParamInterface<Grant> {};
+
+TEST_P(RealTime, TheThreadThatMixesRunsFirstWhereTheMachineAllowsAndTheMusicIsWholeEitherWay) {
+  if (geteuid() != 0) GTEST_SKIP() << "granted and refused both need root here";
+  const support::PulseServer server;
+  ChildProcess game(Game(GetParam().before, server.Environment()));
+  ASSERT_TRUE(ReachHome(game)) << game.Output();
+  EXPECT_EQ(RealTimeThreads(game.Pid()), GetParam().granted ? 1 : 0);
+  const auto music = server.Record(4);
+  EXPECT_GT(std::ranges::max(music), 0.05f) << "the home page's music is heard";
+  EXPECT_THAT(support::DropOuts(music), testing::IsEmpty());
+  EXPECT_EQ(game.Stop(), 0) << game.Output();
+  EXPECT_EQ(Count(game.Output(), "no real-time priority"), GetParam().granted ? 0 : 1)
+      << game.Output();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Machines, RealTime,
+    testing::Values(Grant{"Granted", {}, true},
+                    // A process that may not raise its priority and has no limit to raise it to.
+                    Grant{"Refused",
+                          {"prlimit", "--rtprio=0", "setpriv", "--bounding-set", "-sys_nice"},
+                          false}),
+    [](const auto& info) { return info.param.name; });
+
+/// What `server` holds for the stream that plays to it, in ms, by its own account: the stream's
+/// buffer and the sink's.
+double Held(const support::RealSoundServer& server) {
+  Words command{"env"};
+  for (const std::string& word : server.Environment()) command.push_back(word);
+  command.insert(command.end(),
+                 {"sh", "-c",
+                  "pactl list sink-inputs | awk '/(Buffer|Sink) Latency/ { held += $3 } END "
+                  "{ print held / 1000 }'"});
+  ChildProcess pactl(command);
+  pactl.Wait();
+  return std::stod(pactl.Output());
+}
+
+TEST_F(GameWithServer, HoldsMoreOnceTheStreamHasRunDry) {
+  if (geteuid() != 0) GTEST_SKIP() << "a real-time priority needs root here";
+  const support::PulseServer server;
+  ChildProcess game(Game({}, server.Environment()));
+  ASSERT_TRUE(ReachHome(game)) << game.Output();
+  const double before = Held(server);
+  // Stalls that no buffer of a tap's length outlasts, each followed by a while to grow.
+  for (int stall = 0; stall < 3; ++stall) {
+    kill(game.Pid(), SIGSTOP);
+    std::this_thread::sleep_for(100ms);
+    kill(game.Pid(), SIGCONT);
+    std::this_thread::sleep_for(500ms);
+  }
+  // What the server holds swings by a request's length as it asks and is given.
+  EXPECT_GT(Held(server), before + 15) << "from " << before << " ms";
+  EXPECT_EQ(game.Stop(), 0);
+}
+
+/// A server that takes the connection and never says a word, as one that hangs does.
+class Listener {
+ public:
+  explicit Listener(const std::filesystem::path& path) {
+    create_directories(path.parent_path());
+    sockaddr_un address{.sun_family = AF_UNIX};
+    path.string().copy(address.sun_path, sizeof(address.sun_path) - 1);
+    bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+    listen(socket_, 16);
+  }
+  Listener(const Listener&) = delete;
+  ~Listener() { close(socket_); }
+
+ private:
+  int socket_ = socket(AF_UNIX, SOCK_STREAM, 0);
+};
+
+TEST_F(GameWithServer, GivesUpOnOneThatNeverAnswersAndPlaysOnWithoutIt) {
+  const support::TempFolder run;
+  const Listener server(run / "pulse/native");
+  const auto started = std::chrono::steady_clock::now();
+  ChildProcess game(Game({}, {"XDG_RUNTIME_DIR=" + run.Path().string()}));
+  ASSERT_TRUE(Repeat([] {}, [&] { return Sent("Show_200"); })) << game.Output();
+  // It starts as it would with no server, but for the deadline, and it still ends at once.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 12s);
+  const auto ending = std::chrono::steady_clock::now();
+  EXPECT_EQ(game.Stop(), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - ending, 4s);
+  EXPECT_EQ(Count(game.Output(), "does not answer"), 1) << game.Output();
+}
+
+}  // namespace
