@@ -116,11 +116,10 @@ click 540 1690 && sleep 3 # Got it, under the guide
 xdotool key space && sleep 3 # tap to play
 record stage
 
-# The game says once whether the thread that mixes got a real-time priority; a build that does not
-# say leaves it unknown.
-priority=unknown
-if grep -qi 'real-time' "$work/game.log"; then
-  priority=granted
-  ! grep -qiE 'no real-time|real-time.*(refused|denied)' "$work/game.log" || priority=refused
+# Whether the thread that mixes got a real-time priority, read off the game's threads: the one that
+# mixes is the only one that asks for it. A game that never asked has none.
+if ps -L -o cls= -p "$game" | grep -qE 'RR|FF'; then
+  echo "real-time priority: granted"
+else
+  echo "real-time priority: none"
 fi
-echo "real-time priority: $priority"
