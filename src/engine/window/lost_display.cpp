@@ -50,9 +50,6 @@ int EndOnLostDisplay(Display* /*display*/) {
   if (ending.test_and_set()) {
     for (;;) pause();
   }
-  // A desktop that logs out may close the terminal or pipe that the game writes to as well: a write
-  // to it would then end the game by a signal, not with the status that says why.
-  signal(SIGPIPE, SIG_IGN);
   FlushUnlessBusy(stdout);
   FlushUnlessBusy(stderr);
   if (write(STDERR_FILENO, line.text.data(), line.length) < 0) {
@@ -69,6 +66,11 @@ void EndWhenTheDisplayGoes() {
       "{}: The display went away, so the game has ended. It was saved up to that moment.\n",
       program_invocation_short_name);
   line.length = std::min(written.size, line.text.size() - 1);
+  // A display that has gone can be written to before it is read from: a frame sent by the graphics
+  // driver, say. The write to its closed socket then raises SIGPIPE, which would end the game by a
+  // signal before Xlib could call the handler. Ignored, the write fails and Xlib calls it. So does
+  // a write to a terminal or pipe that the desktop closed as it logged out.
+  signal(SIGPIPE, SIG_IGN);
   XSetIOErrorHandler(EndOnLostDisplay);
 }
 
