@@ -11,6 +11,8 @@
 # usage: bench/sound/table.sh [BUILD_FOLDER [SECONDS [SERVER…]]]
 #   SECONDS of each part, 20 by default; the servers, pulseaudio and pipewire by default. HEARD_LATE names another heard-late program, for a build
 #   whose own cannot time a new sound: one built from this folder's heard_late.cpp with its engine.
+#   GAME_WRAPPER runs the game and heard-late under a program, as for drop_outs.sh: "prlimit
+#   --rtprio=0 setpriv --bounding-set -sys_nice" refuses both a real-time priority.
 set -euo pipefail
 here=$(realpath "$(dirname "$0")")
 build=$(realpath "${1:-build}")
@@ -34,7 +36,7 @@ row() {
   game=$(SERVER=$server "$here/drop_outs.sh" "$build" "$seconds" ${load/quiet/} 2>&1 || true)
   start_server "$server" "$work/$server-$load"
   [ "$load" = quiet ] || busy "$((seconds + 15))"
-  heard=$(env -i HOME="$work" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" "$heard_late" "$server $load" \
+  heard=$(${GAME_WRAPPER:-} env -i HOME="$work" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" "$heard_late" "$server $load" \
     "$seconds" --json 2>/dev/null | grep '^{' || echo '{}')
   kill $(jobs -p) 2>/dev/null || true
   stop_server
