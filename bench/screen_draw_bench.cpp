@@ -3,6 +3,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/window/framebuffer.h"
+#include "engine/window/gl_programs.h"
 #include "engine/window/gl_renderer.h"
 #include "engine/window/gl_window.h"
 #include "game/core/shortcuts.h"
@@ -70,16 +71,7 @@ double Median(std::vector<double> values) { return Percentile(std::move(values),
 class FloorFrame {
  public:
   explicit FloorFrame(glm::ivec2 size) : size_(size) {
-    program_ = glCreateProgram();
-    for (const auto& [kind, source] : {std::pair<GLenum, const char*>(GL_VERTEX_SHADER, kVertex),
-                                       {GL_FRAGMENT_SHADER, kFragment}}) {
-      const GLuint shader = glCreateShader(kind);
-      glShaderSource(shader, 1, &source, nullptr);
-      glCompileShader(shader);
-      glAttachShader(program_, shader);
-      glDeleteShader(shader);
-    }
-    glLinkProgram(program_);
+    program_ = engine::LinkProgram(kVertex, kFragment);
     glGenVertexArrays(1, &array_);
 
     std::vector<uint32_t> pixels(size_t(size.x) * size.y);

@@ -39,15 +39,18 @@ in vec4 tint;
 out vec4 color;
 void main() { color = tint; })";
 
-GLuint LinkProgram(const char* fragmentShader) {
+}  // namespace
+
+GLuint LinkProgram(const char* vertexShader, const char* fragmentShader) {
   const GLuint program = glCreateProgram();
-  for (const auto& [kind, source] :
-       {std::pair<GLenum, const char*>(GL_VERTEX_SHADER, kVertexShader),
-        {GL_FRAGMENT_SHADER, fragmentShader}}) {
+  for (const auto& [kind, source] : {std::pair<GLenum, const char*>(GL_VERTEX_SHADER, vertexShader),
+                                     {GL_FRAGMENT_SHADER, fragmentShader}}) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
+    // Only marked: it goes with the program.
+    glDeleteShader(shader);
   }
   glLinkProgram(program);
   GLint linked = GL_FALSE;
@@ -56,12 +59,10 @@ GLuint LinkProgram(const char* fragmentShader) {
   return program;
 }
 
-}  // namespace
-
 GlPrograms GlPrograms::Make() {
   GlPrograms made;
-  made.programs = {Program{LinkProgram(kFragmentShader), 0, 0},
-                   Program{LinkProgram(kFlatFragmentShader), 0, 0}};
+  made.programs = {Program{LinkProgram(kVertexShader, kFragmentShader), 0, 0},
+                   Program{LinkProgram(kVertexShader, kFlatFragmentShader), 0, 0}};
   for (auto& [program, sizeUniform, uprightUniform] : made.programs) {
     sizeUniform = glGetUniformLocation(program, "size");
     uprightUniform = glGetUniformLocation(program, "upright");

@@ -10,6 +10,10 @@ namespace engine {
 /// GL takes offsets into a bound buffer as pointers.
 inline const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+/// Compiles the two shaders and links them, saying in the log when the driver refuses them.
+/// Needs a current context.
+unsigned LinkProgram(const char* vertexShader, const char* fragmentShader);
+
 /// The two programs that draw every list, the general one and the one for plain colour, which
 /// reads no texture, over one vertex array laid out as `Vertex`.
 struct GlPrograms {
