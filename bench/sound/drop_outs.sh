@@ -28,7 +28,9 @@ exec 3< <(Xvfb -displayfd 1 -screen 0 1080x1920x24 -nolisten tcp 2>/dev/null & e
 read -r _ screen <&3
 read -r display <&3
 export DISPLAY=:$display
-${GAME_WRAPPER:-} env -i HOME="$work" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" LIBGL_ALWAYS_SOFTWARE=1 \
+# The system bus of the desktop's real-time service, where as_player.sh gives one.
+system_bus=${DBUS_SYSTEM_BUS_ADDRESS:+DBUS_SYSTEM_BUS_ADDRESS=$DBUS_SYSTEM_BUS_ADDRESS}
+${GAME_WRAPPER:-} env -i HOME="$work" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" $system_bus LIBGL_ALWAYS_SOFTWARE=1 \
   LP_NUM_THREADS="${LP_NUM_THREADS:-$(nproc)}" LD_PRELOAD="$work/swap_stamps.so" \
   SWAP_LOG="$work/swaps.txt" "$build/orvanta" >"$work/game.log" 2>&1 &
 game=$!
@@ -117,9 +119,13 @@ xdotool key space && sleep 3 # tap to play
 record stage
 
 # Whether the thread that mixes got a real-time priority, read off the game's threads: the one that
-# mixes is the only one that asks for it. A game that never asked has none.
-if ps -L -o cls= -p "$game" | grep -qE 'RR|FF'; then
-  echo "real-time priority: granted"
-else
+# mixes is the only one that asks for it. A game that never asked has none. A player's game, which
+# may not raise a thread itself (a limit of 0), was granted it by the desktop's service.
+priority=$(ps -L -o cls=,rtprio= -p "$game" | awk '$1 == "RR" || $1 == "FF" { print $1, $2; exit }')
+if [ -z "$priority" ]; then
   echo "real-time priority: none"
+elif [ "$(stat -c %u "/proc/$game")" != 0 ] && grep -qE '^Max realtime priority +0 ' "/proc/$game/limits"; then
+  echo "real-time priority: granted, $priority, by the service"
+else
+  echo "real-time priority: granted, $priority, by the system"
 fi

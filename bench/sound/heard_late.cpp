@@ -11,7 +11,8 @@
 //   SOURCE is the source to record, "speakers.monitor" by default. The sound path is the game's:
 //   SDL_AUDIODRIVER=pulseaudio sends it through SDL's driver to the same server. With --json the
 //   figures come as one line of JSON, for a test or a script to read; --every prints each click.
-//   N new sounds are started, 24 by default.
+//   N new sounds are started, 24 by default. Standard error tells, among the engine's lines, the
+//   priority that the thread that mixes was granted and who granted it.
 
 #include <pulse/pulseaudio.h>
 
@@ -29,6 +30,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/audio/voice.h"
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/loop/frame_clock.h"
 #include "engine/window/sound_card.h"
 #include "support/sound_file.h"
@@ -407,6 +409,7 @@ int main(int argc, char** argv) {
                  "usage: heard-late LABEL SECONDS [SOURCE] [--json] [--every] [--new-sounds N]\n");
     return 2;
   }
+  engine::Log::PrintFrom(engine::Log::Level::Info);
   const engine::SteadyClock wall;
   // Recording before the game's sound starts, so that its first click is heard.
   Recorder recorder(words.size() > 2 ? words[2].c_str() : "speakers.monitor");

@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # A sound server of a bench's own, as a desktop runs it: PulseAudio, or PipeWire with its session
-# manager and its PulseAudio protocol on a D-Bus session of their own. Either plays to two null
+# manager and its PulseAudio protocol, on a D-Bus session of its own. Either plays to two null
 # sinks, "speakers" and "far", that can be recorded through their monitors. It takes a real-time
 # priority where the machine grants one, as a desktop's server does.
 #
@@ -16,6 +16,12 @@ start_server() {
   mkdir -p "$folder/run" "$folder/home" "$folder/config"
   export XDG_RUNTIME_DIR=$folder/run
   unset PULSE_SERVER PULSE_RUNTIME_PATH PIPEWIRE_REMOTE PIPEWIRE_RUNTIME_DIR
+  # The session's bus, where a desktop's is: in the runtime folder, where its clients look first.
+  dbus-daemon --session --nofork --print-address=3 --address="unix:path=$folder/run/bus" \
+    3>"$folder/bus" >"$folder/dbus.log" 2>&1 &
+  server_pids+=($!)
+  for _ in {1..50}; do [ -s "$folder/bus" ] && break || sleep 0.1; done
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=$folder/run/bus
   case $kind in
   pulseaudio)
     cat >"$folder/server.pa" <<PA
@@ -45,11 +51,6 @@ context.objects = [
       monitor.channel-volumes = true object.linger = true } }
 ]
 PW
-    dbus-daemon --session --nofork --print-address=3 --address="unix:path=$folder/run/bus" \
-      3>"$folder/bus" >"$folder/dbus.log" 2>&1 &
-    server_pids+=($!)
-    for _ in {1..50}; do [ -s "$folder/bus" ] && break || sleep 0.1; done
-    export DBUS_SESSION_BUS_ADDRESS=unix:path=$folder/run/bus
     local program
     for program in pipewire wireplumber pipewire-pulse; do
       env HOME="$folder/home" XDG_CONFIG_HOME="$folder/config" "$program" \

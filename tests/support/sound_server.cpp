@@ -16,7 +16,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kPulseConfiguration = R"(load-module module-null-sink sink_name=speakers rate={}
-load-module module-native-protocol-unix
+load-module module-native-protocol-unix {}
 set-default-sink speakers
 )";
 
@@ -51,13 +51,41 @@ bool Succeeds(const std::vector<std::string>& environment, std::vector<std::stri
 
 }  // namespace
 
-RealSoundServer::RealSoundServer(ServerKind kind, int rate) : kind_(kind), rate_(rate) {
+RealSoundServer::RealSoundServer(ServerKind kind, int rate, ServerUser as)
+    : kind_(kind), rate_(rate), as_(std::move(as)) {
   create_directories(folder_ / "run");
-  create_directories(folder_ / "home");
+  create_directories(folder_ / "home/.config");
+}
+
+void RealSoundServer::Begin(bool session) {
+  if (as_.user) as_.user->Own(folder_.Path());
+  if (session) {
+    const std::string address = "unix:path=" + (folder_ / "run/bus").string();
+    std::vector<std::string> command = as_.user ? as_.user->As() : std::vector<std::string>{};
+    command.insert(command.end(), {"dbus-daemon", "--session", "--nofork", "--print-address",
+                                   "--address=" + address});
+    bus_ = std::make_unique<ChildProcess>(command);
+    for (int attempt = 0; bus_->Output().find(address) == std::string::npos; ++attempt) {
+      if (attempt == 100) throw std::runtime_error("no D-Bus session: " + bus_->Output());
+      std::this_thread::sleep_for(20ms);
+    }
+  }
+  Start();
 }
 
 std::vector<std::string> RealSoundServer::Environment() const {
-  return {"XDG_RUNTIME_DIR=" + (folder_ / "run").string()};
+  std::vector<std::string> environment = {"XDG_RUNTIME_DIR=" + (folder_ / "run").string()};
+  // A PulseAudio client will not look for its server in another user's runtime folder, as the
+  // test's own tools, root's, would for a player's server: they are shown its socket.
+  if (as_.user)
+    environment.push_back("PULSE_SERVER=unix:" + (folder_ / "run/pulse/native").string());
+  return environment;
+}
+
+std::vector<pid_t> RealSoundServer::Pids() const {
+  std::vector<pid_t> pids;
+  for (const auto& program : programs_) pids.push_back(program->Pid());
+  return pids;
 }
 
 std::vector<float> RealSoundServer::Record(int seconds) const {
@@ -122,41 +150,45 @@ void RealSoundServer::Start() {
 
 ChildProcess& RealSoundServer::Run(std::vector<std::string> command) {
   // Nothing of a desktop that the test runs in reaches the server.
-  const std::vector<std::string> environment = {
-      "env",
-      "-u",
-      "PULSE_SERVER",
-      "-u",
-      "PULSE_RUNTIME_PATH",
-      "-u",
-      "PIPEWIRE_REMOTE",
-      "-u",
-      "PIPEWIRE_RUNTIME_DIR",
-      "HOME=" + (folder_ / "home").string(),
-      "XDG_CONFIG_HOME=" + (folder_ / "home/.config").string(),
-      "XDG_STATE_HOME=" + (folder_ / "home/.local/state").string(),
-      "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (folder_ / "run/bus").string(),
-      Environment()[0]};
+  std::vector<std::string> environment = as_.user ? as_.user->As() : std::vector<std::string>{};
+  environment.insert(
+      environment.end(),
+      {"env", "-u", "PULSE_SERVER", "-u", "PULSE_RUNTIME_PATH", "-u", "PIPEWIRE_REMOTE", "-u",
+       "PIPEWIRE_RUNTIME_DIR", "HOME=" + (folder_ / "home").string(),
+       "XDG_CONFIG_HOME=" + (folder_ / "home/.config").string(),
+       "XDG_STATE_HOME=" + (folder_ / "home/.local/state").string(),
+       "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (folder_ / "run/bus").string(), Environment()[0]});
+  if (!as_.systemBus.empty()) environment.push_back("DBUS_SYSTEM_BUS_ADDRESS=" + as_.systemBus);
   command.insert(command.begin(), environment.begin(), environment.end());
   return *programs_.emplace_back(std::make_unique<ChildProcess>(command));
 }
 
-PulseServer::PulseServer(int rate) : RealSoundServer(ServerKind::PulseAudio, rate) {
-  if (!engine::WriteFile(Folder() / "server.pa", fmt::format(kPulseConfiguration, rate))) {
+PulseServer::PulseServer(int rate, ServerUser as)
+    : RealSoundServer(ServerKind::PulseAudio, rate, as) {
+  // A player's server lets in the test's recorder, of another user, as it does the player's own.
+  const char* anyone = as.user ? "auth-anonymous=1" : "";
+  if (!engine::WriteFile(Folder() / "server.pa", fmt::format(kPulseConfiguration, rate, anyone))) {
     throw std::runtime_error("cannot configure the sound server");
   }
-  Start();
+  Begin(as.user != nullptr);
 }
 
-// As root it warns, and plays all the same. It has no D-Bus of its own to find.
+// As root it warns, and plays all the same, with no D-Bus of its own to find; as a player, on
+// the player's session bus.
 void PulseServer::Launch() {
-  Run({"env", "-u", "DBUS_SESSION_BUS_ADDRESS", "pulseaudio", "-n", "-F",
-       (Folder() / "server.pa").string(), "--daemonize=no", "--exit-idle-time=-1",
-       "--log-target=stderr"});
+  std::vector<std::string> command = {"pulseaudio",
+                                      "-n",
+                                      "-F",
+                                      (Folder() / "server.pa").string(),
+                                      "--daemonize=no",
+                                      "--exit-idle-time=-1",
+                                      "--log-target=stderr"};
+  if (!HasSessionBus()) command.insert(command.begin(), {"env", "-u", "DBUS_SESSION_BUS_ADDRESS"});
+  Run(command);
 }
 
-PipeWireServer::PipeWireServer(int rate, int quantum)
-    : RealSoundServer(ServerKind::PipeWire, rate) {
+PipeWireServer::PipeWireServer(int rate, int quantum, ServerUser as)
+    : RealSoundServer(ServerKind::PipeWire, rate, std::move(as)) {
   const engine::Path drop = Folder() / "home/.config/pipewire/pipewire.conf.d";
   create_directories(drop);
   const std::string held =
@@ -166,19 +198,7 @@ PipeWireServer::PipeWireServer(int rate, int quantum)
   if (!engine::WriteFile(drop / "speakers.conf", fmt::format(kPipeWireConfiguration, rate, held))) {
     throw std::runtime_error("cannot configure the sound server");
   }
-  const std::string address = "unix:path=" + (Folder() / "run/bus").string();
-  bus_ = std::make_unique<ChildProcess>(std::vector<std::string>{
-      "dbus-daemon", "--session", "--nofork", "--print-address", "--address=" + address});
-  for (int attempt = 0; bus_->Output().find(address) == std::string::npos; ++attempt) {
-    if (attempt == 100) throw std::runtime_error("no D-Bus session: " + bus_->Output());
-    std::this_thread::sleep_for(20ms);
-  }
-  Start();
-}
-
-PipeWireServer::~PipeWireServer() {
-  Stop();
-  bus_->Stop();
+  Begin(true);
 }
 
 void PipeWireServer::Launch() {
@@ -193,9 +213,10 @@ void PipeWireServer::Launch() {
   Run({"pipewire-pulse"});
 }
 
-std::unique_ptr<RealSoundServer> StartSoundServer(ServerKind kind, int rate, int quantum) {
-  if (kind == ServerKind::PipeWire) return std::make_unique<PipeWireServer>(rate, quantum);
-  return std::make_unique<PulseServer>(rate);
+std::unique_ptr<RealSoundServer> StartSoundServer(ServerKind kind, int rate, int quantum,
+                                                  ServerUser as) {
+  if (kind == ServerKind::PipeWire) return std::make_unique<PipeWireServer>(rate, quantum, as);
+  return std::make_unique<PulseServer>(rate, as);
 }
 
 std::string Name(ServerKind kind) {

@@ -5,12 +5,20 @@
 #include <vector>
 
 #include "support/child_process.h"
+#include "support/ordinary_user.h"
 #include "support/temp_folder.h"
 
 namespace support {
 
 /// The two sound servers that Linux desktops run.
 enum class ServerKind { PulseAudio, PipeWire };
+
+/// Whom a server runs as: the test's own user, or a player, with a session bus of the player's own
+/// and the desktop's real-time service on the system bus at `systemBus`, as a desktop runs it.
+struct ServerUser {
+  const OrdinaryUser* user = nullptr;
+  std::string systemBus;
+};
 
 /// A real sound server beside the test, whose only sink, "speakers", plays to nobody and can be
 /// recorded. It has a home and a runtime folder of its own, and is stopped with the test however
@@ -36,11 +44,16 @@ class RealSoundServer {
   /// The sample rate that the sink plays at.
   int Rate() const { return rate_; }
   ServerKind Kind() const { return kind_; }
+  /// The processes of the programs that it is made of.
+  std::vector<pid_t> Pids() const;
 
  protected:
-  RealSoundServer(ServerKind kind, int rate);
+  RealSoundServer(ServerKind kind, int rate, ServerUser as);
 
   const TempFolder& Folder() const { return folder_; }
+  /// Starts the server once its folder is set up, on a session bus of its own where `session`.
+  void Begin(bool session);
+  bool HasSessionBus() const { return bus_ != nullptr; }
   /// Starts the programs that the server is made of, in order.
   virtual void Launch() = 0;
   /// Starts one program, in the server's home and runtime folder, and keeps it until `Stop`.
@@ -49,16 +62,19 @@ class RealSoundServer {
  private:
   ServerKind kind_;
   int rate_;
+  ServerUser as_;
   TempFolder folder_;
+  /// The session's bus outlives a restart of the server, as a desktop's does.
+  std::unique_ptr<ChildProcess> bus_;
   std::vector<std::unique_ptr<ChildProcess>> programs_;
   /// The output of programs that have been stopped.
   std::string stopped_;
 };
 
-/// PulseAudio, with a null sink.
+/// PulseAudio, with a null sink; run as a player, on the player's session bus.
 class PulseServer final : public RealSoundServer {
  public:
-  explicit PulseServer(int rate = 44100);
+  explicit PulseServer(int rate = 44100, ServerUser as = {});
   ~PulseServer() override { Stop(); }
 
  private:
@@ -71,19 +87,16 @@ class PulseServer final : public RealSoundServer {
 /// another program holds it there; otherwise its clients choose, as they do on a quiet desktop.
 class PipeWireServer final : public RealSoundServer {
  public:
-  explicit PipeWireServer(int rate = 44100, int quantum = 0);
-  ~PipeWireServer() override;
+  explicit PipeWireServer(int rate = 44100, int quantum = 0, ServerUser as = {});
+  ~PipeWireServer() override { Stop(); }
 
  private:
   void Launch() override;
-
-  /// The session's bus outlives a restart of the server, as a desktop's does.
-  std::unique_ptr<ChildProcess> bus_;
 };
 
 /// Either server, started; PulseAudio has no quantum.
 std::unique_ptr<RealSoundServer> StartSoundServer(ServerKind kind, int rate = 44100,
-                                                  int quantum = 0);
+                                                  int quantum = 0, ServerUser as = {});
 /// "PulseAudio" or "PipeWire".
 std::string Name(ServerKind kind);
 

@@ -8,12 +8,15 @@ namespace engine {
 /// system's own answer where its limits allow, else the desktop's real-time service's.
 struct RealTimePriority {
   bool granted = false;
-  /// Who granted it, or why neither would.
+  /// The round-robin priority that the thread runs at; 0 when refused.
+  int priority = 0;
+  /// Who granted it ("granted by the system"), or why neither would.
   std::string how;
 };
 
 /// Asks for a real-time priority for the calling thread. It blocks on the system and perhaps on
-/// D-Bus, and logs nothing: call it once on the thread that is to run first, outside its work.
+/// the system's D-Bus, for a second at most, and logs nothing: call it once on the thread that is
+/// to run first, outside its work.
 RealTimePriority AskRealTimePriority();
 
 }  // namespace engine

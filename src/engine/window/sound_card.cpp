@@ -33,9 +33,9 @@ SoundCard::SoundCard() {
     server_ = std::make_unique<SoundServer>();
     const auto& priority = server_->Priority();
     if (priority.granted) {
-      Log::Info("The sound runs at a real-time priority, {}", priority.how);
+      Log::Info("The sound runs at real-time priority {}, {}", priority.priority, priority.how);
     } else {
-      Log::Warning("The sound runs at no real-time priority ({})", priority.how);
+      Log::Warning("The sound runs at no real-time priority: {}", priority.how);
     }
   }
   Start();
