@@ -15,10 +15,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kPulseConfiguration = R"(load-module module-null-sink sink_name=speakers rate={}
-load-module module-native-protocol-unix
+constexpr auto kPulseSink = R"(load-module module-null-sink sink_name=speakers rate={}
 set-default-sink speakers
 )";
+constexpr auto kPulseProtocol = "load-module module-native-protocol-unix\n";
 
 /// The graph runs at the sink's rate and at no other, as it does on a desktop whose card has one.
 constexpr auto kPipeWireConfiguration = R"(context.properties = {{
@@ -106,10 +106,10 @@ void RealSoundServer::Start() {
   if (Running()) return;
   Launch();
   // Ready once a client is played to the speakers by default: with PipeWire, that is once the
-  // session manager has come and chosen them.
+  // session manager has come and chosen them. A server with no sink is ready once it answers.
+  const std::string ready = sink_ ? "pactl get-default-sink | grep -qx speakers" : "pactl info";
   for (int attempt = 0;; ++attempt) {
-    const std::vector<std::string> pactl = {"sh", "-c",
-                                            "pactl get-default-sink | grep -qx speakers"};
+    const std::vector<std::string> pactl = {"sh", "-c", ready};
     if (Succeeds(Environment(), pactl)) return;
     if (attempt == 200) {
       const std::string output = Output();
@@ -141,8 +141,10 @@ ChildProcess& RealSoundServer::Run(std::vector<std::string> command) {
   return *programs_.emplace_back(std::make_unique<ChildProcess>(command));
 }
 
-PulseServer::PulseServer(int rate) : RealSoundServer(ServerKind::PulseAudio, rate) {
-  if (!engine::WriteFile(Folder() / "server.pa", fmt::format(kPulseConfiguration, rate))) {
+PulseServer::PulseServer(int rate, bool sink) : RealSoundServer(ServerKind::PulseAudio, rate) {
+  sink_ = sink;
+  const std::string configuration = (sink ? fmt::format(kPulseSink, rate) : "") + kPulseProtocol;
+  if (!engine::WriteFile(Folder() / "server.pa", configuration)) {
     throw std::runtime_error("cannot configure the sound server");
   }
   Start();

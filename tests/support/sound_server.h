@@ -41,6 +41,8 @@ class RealSoundServer {
   RealSoundServer(ServerKind kind, int rate);
 
   const TempFolder& Folder() const { return folder_; }
+  /// False for a server that has no sink, and so no speakers to wait for.
+  bool sink_ = true;
   /// Starts the programs that the server is made of, in order.
   virtual void Launch() = 0;
   /// Starts one program, in the server's home and runtime folder, and keeps it until `Stop`.
@@ -55,10 +57,11 @@ class RealSoundServer {
   std::string stopped_;
 };
 
-/// PulseAudio, with a null sink.
+/// PulseAudio, with a null sink; or with none, as a server between two sound cards, or whose
+/// card's profile is off, answers: it takes a connection and refuses every stream.
 class PulseServer final : public RealSoundServer {
  public:
-  explicit PulseServer(int rate = 44100);
+  explicit PulseServer(int rate = 44100, bool sink = true);
   ~PulseServer() override { Stop(); }
 
  private:
