@@ -564,4 +564,39 @@ TEST_F(NoSilentHole, WithNoServerALostDeviceIsOpenedAgainOnceTheDefaultOneCan) {
   EXPECT_EQ(Said("device has gone"), 1);
 }
 
+TEST_F(NoSilentHole, ASuspendedSinkIsSaidOnceAndWhatTheGameAskedMeanwhileIsHeardAfter) {
+  const support::PulseServer server;
+  Start(server);
+  const auto muted = Loop(0);
+  const auto stopped = Loop(0.25);
+  // Past the two seconds that the null sink renders at once as it starts, and takes nothing after.
+  std::this_thread::sleep_for(3s);
+
+  Pactl(server, {"suspend-sink", "speakers", "1"});
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_EQ(Said("no sound"), 1);
+  // More taps than voices are mixed at once, each ended while nothing plays.
+  const AudioClipRef tap = Click(0);
+  clock_->Post([&](double) {
+    for (int shot = 0; shot < 400; ++shot) {
+      Mixer::Instance().Place(std::make_shared<Voice>(tap), {}, true);
+    }
+  });
+  std::this_thread::sleep_for(500ms);
+  clock_->Post([&](double) {
+    Mixer::Instance().SetGain(*muted, 0);
+    Mixer::Instance().Stop(*stopped, Mixer::Instance().Head());
+  });
+  const auto placed = Loop(0.5);
+  std::this_thread::sleep_for(500ms);
+  Pactl(server, {"suspend-sink", "speakers", "0"});
+
+  std::this_thread::sleep_for(1s);
+  // Only the loop placed meanwhile, and every click of it in time.
+  const auto late = Lateness(Record(2s));
+  ASSERT_THAT(late, testing::SizeIs(testing::Ge(6)));
+  EXPECT_THAT(late, Each(DoubleNear(0, kInTime)));
+  EXPECT_EQ(Said("no sound"), 1);
+}
+
 }  // namespace

@@ -24,6 +24,9 @@ constexpr auto kLook = 100ms;
 constexpr auto kRetry = 1s;
 /// With no server for this long, SDL's device plays instead: longer than a server takes to restart.
 constexpr auto kServerGone = 3s;
+/// A way that has mixed nothing for this long is stalled: its sink takes no sound, as a suspended
+/// one does. Several times the longest that a server holds.
+constexpr auto kStalled = 1s;
 
 }  // namespace
 
@@ -137,6 +140,7 @@ void SoundCard::Tend(Moment now) {
     Log::Warning("The sound device has gone; playing silently until the default one opens");
     Lose(now, 0s);
   }
+  WatchHead(now);
   if (way_ != Way::Server && now >= nextServer_) {
     nextServer_ = now + kRetry;
     if (PlayThroughServer()) return Log::Info("Playing through the sound server");
@@ -156,6 +160,28 @@ void SoundCard::Lose(Moment now, std::chrono::seconds wait) {
   way_ = Way::None;
   deviceWanted_ = true;
   nextDevice_ = now + wait;
+}
+
+/// A sink may take nothing for a second or two after the first buffer, as PulseAudio's null sink
+/// does as it starts: the head is watched once it has been seen moving again after that.
+void SoundCard::WatchHead(Moment now) {
+  const int64_t mixed = Mixer::Instance().Mixed();
+  if (way_ == Way::None) {
+    stallSaid_ = false;
+    mixed_ = -1;
+    moves_ = 0;
+    return;
+  }
+  if (mixed != mixed_) {
+    if (std::exchange(stallSaid_, false)) Log::Info("The speakers take sound again");
+    mixed_ = mixed;
+    mixedSince_ = now;
+    ++moves_;
+    return;
+  }
+  if (moves_ > 2 && now - mixedSince_ >= kStalled && !std::exchange(stallSaid_, true)) {
+    Log::Warning("The speakers have taken no sound for a second; the game's sounds wait for them");
+  }
 }
 
 }  // namespace engine

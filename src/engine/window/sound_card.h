@@ -13,8 +13,9 @@ namespace engine {
 /// Feeds the mixer to the speakers, and decodes ahead of it: through the desktop's sound server
 /// when there is one and the player has named no driver in SDL_AUDIODRIVER, else through SDL's
 /// device. With neither it warns once, and the frame clock drives the mixer. It watches the way
-/// that plays and finds another when that goes. Made once the window's GL context is, and before
-/// the game's thread starts: it lowers the threads that it finds.
+/// that plays and finds another when that goes, and says when the speakers stop taking sound.
+/// Made once the window's GL context is, and before the game's thread starts: it lowers the
+/// threads that it finds.
 class SoundCard {
  public:
   SoundCard();
@@ -48,6 +49,9 @@ class SoundCard {
   /// Tries each server in turn, and plays through the first that plays.
   bool PlayThroughServer();
   bool Hung() const;
+  /// Says once when the mixer's head has stood still for a while with a way playing, and once
+  /// when it moves again.
+  void WatchHead(Moment now);
   void StartDecoding();
 
   /// In the order they are tried.
@@ -63,6 +67,12 @@ class SoundCard {
   bool deviceWanted_ = false;
   /// A server's refusal has been said since one last played.
   bool refusalSaid_ = false;
+  /// What the mixer had mixed when last looked at, and since when; -1 while nothing plays.
+  int64_t mixed_ = -1;
+  Moment mixedSince_;
+  /// How many looks have seen it move since the way began to play.
+  int moves_ = 0;
+  bool stallSaid_ = false;
   std::jthread decoder_;
   /// Last, so that it stops before the ways that it tends are closed.
   std::jthread watcher_;
