@@ -48,6 +48,9 @@ target_link_libraries(bench PRIVATE benchmark::benchmark PkgConfig::window)
 orvanta_rig(heard-late bench/sound/heard_late.cpp)
 target_link_libraries(heard-late PRIVATE PkgConfig::window)
 add_dependencies(journeys heard-late)
+# What the thread that mixes allocates as it fills a sound server's stream.
+orvanta_rig(mixing-allocations bench/sound/mixing_allocations.cpp)
+target_link_libraries(mixing-allocations PRIVATE PkgConfig::window)
 # What a sound server's timing replies hold for a stream like the game's.
 add_executable(timing-replies bench/sound/timing_replies.cpp)
 target_link_libraries(timing-replies PRIVATE PkgConfig::window)
@@ -69,7 +72,7 @@ target_link_libraries(compare-shots PRIVATE engine)
 set(sound_alone ${CMAKE_BINARY_DIR}/sound_alone.cmake)
 file(WRITE ${sound_alone} [=[
 foreach(test IN LISTS journeys_TESTS)
-  if(test MATCHES "(^|/)(SoundServer|ServerRestart|NewSound|RealTime|HeardInTime|GameWithServer|ServiceGrants|ServiceRefuses)\\.")
+  if(test MATCHES "(^|/)(SoundServer|ServerRestart|NewSound|RealTime|HeardInTime|GameWithServer|ServiceGrants|ServiceRefuses|NoSilentHole)\\.")
     set_tests_properties("${test}" PROPERTIES RUN_SERIAL TRUE)
   endif()
 endforeach()

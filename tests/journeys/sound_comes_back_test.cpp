@@ -12,6 +12,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <future>
 
@@ -469,6 +470,133 @@ TEST_F(GameWithServer, GivesUpOnOneThatNeverAnswersAndPlaysOnWithoutIt) {
   EXPECT_EQ(game.Stop(), 0);
   EXPECT_LT(std::chrono::steady_clock::now() - ending, 4s);
   EXPECT_EQ(Count(game.Output(), "does not answer"), 1) << game.Output();
+}
+
+/// The ways a desktop's sound can fail under the game without it ever going silent for good: a
+/// server that takes the connection and refuses the stream, a device lost with no server, and a
+/// sink that stops asking for sound. SDL's device plays through ALSA's default device, which an
+/// ALSA configuration of the test's own sends to a server of its own, so that what reaches it is
+/// heard.
+class NoSilentHole : public Clicks {
+ protected:
+  /// SDL's device, through ALSA, plays to `server`'s speakers. The configuration stands alone:
+  /// the system's would send ALSA's default device to whichever server the environment names.
+  void AlsaPlaysTo(const support::RealSoundServer& server) {
+    const std::string run = server.Environment()[0].substr(std::strlen("XDG_RUNTIME_DIR="));
+    const std::string pulse = "{ type pulse server \"unix:" + run + "/pulse/native\" }\n";
+    ASSERT_TRUE(
+        WriteFile(alsa_ / "asound.conf", "pcm.!default " + pulse + "ctl.!default " + pulse));
+    setenv("ALSA_CONFIG_PATH", (alsa_ / "asound.conf").c_str(), 1);
+  }
+
+  /// A loop of the click a share of a quarter second into it, from half a second on.
+  std::shared_ptr<Voice> Loop(double share) {
+    auto voice = std::make_shared<Voice>(click_);
+    std::promise<void> placed;
+    clock_->Post([&](double) {
+      const Voice::Placement placement{.startSample = Mixer::Instance().Head() + kMixRate / 2 +
+                                                      std::llround(share * kClipFrames),
+                                       .loop = true};
+      firstClick_ = placement.startSample + kClickFrame;
+      Mixer::Instance().Place(voice, placement);
+      placed.set_value();
+    });
+    placed.get_future().wait();
+    return voice;
+  }
+
+  const support::TempFolder alsa_;
+  const support::TempFolder noServer_;
+};
+
+/// The clicks in what `server` plays for `seconds`.
+int ClicksHeard(const support::RealSoundServer& server, int seconds) {
+  const std::vector<float> stereo = server.Record(seconds);
+  Heard heard;
+  for (size_t i = 0; i < stereo.size(); i += 2) heard.left.push_back(stereo[i]);
+  return static_cast<int>(heard.Clicks().size());
+}
+
+void Pactl(const support::RealSoundServer& server, Words words) {
+  Words command{"env"};
+  for (const std::string& word : server.Environment()) command.push_back(word);
+  command.push_back("pactl");
+  command.insert(command.end(), words.begin(), words.end());
+  ChildProcess pactl(command);
+  ASSERT_EQ(pactl.Wait(), 0) << pactl.Output();
+}
+
+TEST_F(NoSilentHole, AServerThatRefusesTheStreamLeavesSdlsDevicePlayingUntilTheServerPlays) {
+  const support::PulseServer refusing(44'100, false);
+  const support::PulseServer alsa;
+  AlsaPlaysTo(alsa);
+  Start(refusing);
+  Loop(0);
+  // A click each quarter second, through the seconds in which the server is tried again.
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_GE(ClicksHeard(alsa, 3), 10) << "SDL's device fell silent";
+  EXPECT_EQ(Said("refuses"), 1);
+
+  // The server finds a sink, and takes the game's sound back.
+  Pactl(refusing, {"load-module", "module-null-sink", "sink_name=speakers"});
+  Pactl(refusing, {"set-default-sink", "speakers"});
+  ASSERT_TRUE(Playing(refusing, 3s)) << "the server was not tried again";
+  EXPECT_GE(ClicksHeard(refusing, 2), 6);
+  EXPECT_EQ(Said("refuses"), 1);
+}
+
+TEST_F(NoSilentHole, WithNoServerALostDeviceIsOpenedAgainOnceTheDefaultOneCan) {
+  support::PulseServer alsa;
+  AlsaPlaysTo(alsa);
+  setenv("XDG_RUNTIME_DIR", noServer_.Path().c_str(), 1);
+  card_.emplace();
+  clock_.emplace();
+  Loop(0);
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_GE(ClicksHeard(alsa, 2), 6) << "SDL's device did not play";
+
+  // Gone for longer than any one retry waits.
+  alsa.Stop();
+  std::this_thread::sleep_for(5s);
+  alsa.Start();
+  ASSERT_TRUE(Playing(alsa, 3s)) << "the device was not opened again";
+  EXPECT_GE(ClicksHeard(alsa, 2), 6);
+  EXPECT_EQ(Said("device has gone"), 1);
+}
+
+TEST_F(NoSilentHole, ASuspendedSinkIsSaidOnceAndWhatTheGameAskedMeanwhileIsHeardAfter) {
+  const support::PulseServer server;
+  Start(server);
+  const auto muted = Loop(0);
+  const auto stopped = Loop(0.25);
+  // Past the two seconds that the null sink renders at once as it starts, and takes nothing after.
+  std::this_thread::sleep_for(3s);
+
+  Pactl(server, {"suspend-sink", "speakers", "1"});
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_EQ(Said("no sound"), 1);
+  // More taps than voices are mixed at once, each ended while nothing plays.
+  const AudioClipRef tap = Click(0);
+  clock_->Post([&](double) {
+    for (int shot = 0; shot < 400; ++shot) {
+      Mixer::Instance().Place(std::make_shared<Voice>(tap), {}, true);
+    }
+  });
+  std::this_thread::sleep_for(500ms);
+  clock_->Post([&](double) {
+    Mixer::Instance().SetGain(*muted, 0);
+    Mixer::Instance().Stop(*stopped, Mixer::Instance().Head());
+  });
+  const auto placed = Loop(0.5);
+  std::this_thread::sleep_for(500ms);
+  Pactl(server, {"suspend-sink", "speakers", "0"});
+
+  std::this_thread::sleep_for(1s);
+  // Only the loop placed meanwhile, and every click of it in time.
+  const auto late = Lateness(Record(2s));
+  ASSERT_THAT(late, testing::SizeIs(testing::Ge(6)));
+  EXPECT_THAT(late, Each(DoubleNear(0, kInTime)));
+  EXPECT_EQ(Said("no sound"), 1);
 }
 
 }  // namespace

@@ -15,10 +15,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kPulseConfiguration = R"(load-module module-null-sink sink_name=speakers rate={}
-load-module module-native-protocol-unix {}
+constexpr auto kPulseSink = R"(load-module module-null-sink sink_name=speakers rate={}
 set-default-sink speakers
 )";
+constexpr auto kPulseProtocol = "load-module module-native-protocol-unix {}\n";
 
 /// The graph runs at the sink's rate and at no other, as it does on a desktop whose card has one.
 constexpr auto kPipeWireConfiguration = R"(context.properties = {{
@@ -75,8 +75,11 @@ void RealSoundServer::Begin(bool session) {
 
 std::vector<std::string> RealSoundServer::Environment() const {
   std::vector<std::string> environment = {"XDG_RUNTIME_DIR=" + (folder_ / "run").string()};
-  // A PulseAudio client will not look for its server in another user's runtime folder, as the
-  // test's own tools, root's, would for a player's server: they are shown its socket.
+  if (kind_ == ServerKind::PipeWirePulse) {
+    environment.push_back("PIPEWIRE_REMOTE=" + (folder_ / "run/no-such-socket").string());
+  }
+  // The PulseAudio client looks for no server in a runtime folder of another user's, as the test's
+  // own tools would: they are shown the socket.
   if (as_.user)
     environment.push_back("PULSE_SERVER=unix:" + (folder_ / "run/pulse/native").string());
   return environment;
@@ -134,10 +137,10 @@ void RealSoundServer::Start() {
   if (Running()) return;
   Launch();
   // Ready once a client is played to the speakers by default: with PipeWire, that is once the
-  // session manager has come and chosen them.
+  // session manager has come and chosen them. A server with no sink is ready once it answers.
+  const std::string ready = sink_ ? "pactl get-default-sink | grep -qx speakers" : "pactl info";
   for (int attempt = 0;; ++attempt) {
-    const std::vector<std::string> pactl = {"sh", "-c",
-                                            "pactl get-default-sink | grep -qx speakers"};
+    const std::vector<std::string> pactl = {"sh", "-c", ready};
     if (Succeeds(Environment(), pactl)) return;
     if (attempt == 200) {
       const std::string output = Output();
@@ -163,11 +166,13 @@ ChildProcess& RealSoundServer::Run(std::vector<std::string> command) {
   return *programs_.emplace_back(std::make_unique<ChildProcess>(command));
 }
 
-PulseServer::PulseServer(int rate, ServerUser as)
+PulseServer::PulseServer(int rate, ServerUser as, bool sink)
     : RealSoundServer(ServerKind::PulseAudio, rate, as) {
+  sink_ = sink;
   // A player's server lets in the test's recorder, of another user, as it does the player's own.
-  const char* anyone = as.user ? "auth-anonymous=1" : "";
-  if (!engine::WriteFile(Folder() / "server.pa", fmt::format(kPulseConfiguration, rate, anyone))) {
+  const std::string configuration = (sink ? fmt::format(kPulseSink, rate) : "") +
+                                    fmt::format(kPulseProtocol, as.user ? "auth-anonymous=1" : "");
+  if (!engine::WriteFile(Folder() / "server.pa", configuration)) {
     throw std::runtime_error("cannot configure the sound server");
   }
   Begin(as.user != nullptr);
@@ -187,8 +192,9 @@ void PulseServer::Launch() {
   Run(command);
 }
 
-PipeWireServer::PipeWireServer(int rate, int quantum, ServerUser as)
-    : RealSoundServer(ServerKind::PipeWire, rate, std::move(as)) {
+PipeWireServer::PipeWireServer(int rate, int quantum, ServerUser as, bool nativeHidden)
+    : RealSoundServer(nativeHidden ? ServerKind::PipeWirePulse : ServerKind::PipeWire, rate,
+                      std::move(as)) {
   const engine::Path drop = Folder() / "home/.config/pipewire/pipewire.conf.d";
   create_directories(drop);
   const std::string held =
@@ -215,12 +221,17 @@ void PipeWireServer::Launch() {
 
 std::unique_ptr<RealSoundServer> StartSoundServer(ServerKind kind, int rate, int quantum,
                                                   ServerUser as) {
-  if (kind == ServerKind::PipeWire) return std::make_unique<PipeWireServer>(rate, quantum, as);
-  return std::make_unique<PulseServer>(rate, as);
+  if (kind == ServerKind::PulseAudio) return std::make_unique<PulseServer>(rate, as);
+  return std::make_unique<PipeWireServer>(rate, quantum, as, kind == ServerKind::PipeWirePulse);
 }
 
 std::string Name(ServerKind kind) {
-  return kind == ServerKind::PipeWire ? "PipeWire" : "PulseAudio";
+  switch (kind) {
+    case ServerKind::PulseAudio: return "PulseAudio";
+    case ServerKind::PipeWire: return "PipeWire";
+    case ServerKind::PipeWirePulse: return "PipeWirePulse";
+  }
+  return "";
 }
 
 std::vector<int> DropOuts(const std::vector<float>& stereo) {

@@ -10,8 +10,10 @@
 
 namespace support {
 
-/// The two sound servers that Linux desktops run.
-enum class ServerKind { PulseAudio, PipeWire };
+/// The two sound servers that Linux desktops run, and PipeWire with its native socket hidden from
+/// the game (`PIPEWIRE_REMOTE` names one that does not exist), which then plays to it through its
+/// PulseAudio protocol, as where the native connection is refused.
+enum class ServerKind { PulseAudio, PipeWire, PipeWirePulse };
 
 /// Whom a server runs as: the test's own user, or a player, with a session bus of the player's own
 /// and the desktop's real-time service on the system bus at `systemBus`, as a desktop runs it.
@@ -54,6 +56,8 @@ class RealSoundServer {
   /// Starts the server once its folder is set up, on a session bus of its own where `session`.
   void Begin(bool session);
   bool HasSessionBus() const { return bus_ != nullptr; }
+  /// False for a server that has no sink, and so no speakers to wait for.
+  bool sink_ = true;
   /// Starts the programs that the server is made of, in order.
   virtual void Launch() = 0;
   /// Starts one program, in the server's home and runtime folder, and keeps it until `Stop`.
@@ -71,10 +75,12 @@ class RealSoundServer {
   std::string stopped_;
 };
 
-/// PulseAudio, with a null sink; run as a player, on the player's session bus.
+/// PulseAudio, with a null sink; or with none, as a server between two sound cards, or whose
+/// card's profile is off, answers: it takes a connection and refuses every stream. Run as a
+/// player, on the player's session bus.
 class PulseServer final : public RealSoundServer {
  public:
-  explicit PulseServer(int rate = 44100, ServerUser as = {});
+  explicit PulseServer(int rate = 44100, ServerUser as = {}, bool sink = true);
   ~PulseServer() override { Stop(); }
 
  private:
@@ -87,7 +93,7 @@ class PulseServer final : public RealSoundServer {
 /// another program holds it there; otherwise its clients choose, as they do on a quiet desktop.
 class PipeWireServer final : public RealSoundServer {
  public:
-  explicit PipeWireServer(int rate = 44100, int quantum = 0, ServerUser as = {});
+  PipeWireServer(int rate = 44100, int quantum = 0, ServerUser as = {}, bool nativeHidden = false);
   ~PipeWireServer() override { Stop(); }
 
  private:
@@ -97,7 +103,7 @@ class PipeWireServer final : public RealSoundServer {
 /// Either server, started; PulseAudio has no quantum.
 std::unique_ptr<RealSoundServer> StartSoundServer(ServerKind kind, int rate = 44100,
                                                   int quantum = 0, ServerUser as = {});
-/// "PulseAudio" or "PipeWire".
+/// "PulseAudio", "PipeWire" or "PipeWirePulse".
 std::string Name(ServerKind kind);
 
 /// The lengths in samples of the runs of digital silence, a millisecond long and more, that break

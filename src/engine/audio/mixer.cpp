@@ -26,6 +26,8 @@ Mixer& Mixer::Instance() {
 void Mixer::Attach() {
   const std::scoped_lock lock(handing_);
   attached_.store(true, std::memory_order_release);
+  mixedSeen_ = mixed_.load(std::memory_order_acquire);
+  skippedSeen_ = skipped_.load(std::memory_order_relaxed);
 }
 
 void Mixer::Detach() {
@@ -54,6 +56,8 @@ void Mixer::Place(const std::shared_ptr<Voice>& voice, const Voice::Placement& p
   if (notBeforeHead) voice->placed_.startSample = std::max(placement.startSample, Head());
   std::shared_ptr<Voice> joining;
   if (!Joined(*voice)) {
+    // It would not be heard: the timeline will have moved past it when the device next mixes.
+    if (notBeforeHead && Stalled()) return;
     if (held_ == kMostVoices) {
       if (!std::exchange(warnedFull_, true)) {
         Log::Warning("More than {} sounds at once; {} is not heard", kMostVoices,
@@ -65,7 +69,7 @@ void Mixer::Place(const std::shared_ptr<Voice>& voice, const Voice::Placement& p
     ++held_;
     joining = voice;
   }
-  Hand(Placing{voice.get(), placement, notBeforeHead, std::move(joining)});
+  Hand(Placing{voice.get(), voice->placed_, notBeforeHead, std::move(joining)});
 }
 
 void Mixer::Stop(Voice& voice, int64_t sample) {
@@ -92,6 +96,11 @@ std::optional<Mixer::Heard> Mixer::LastHeard() const {
   if (!heard) return std::nullopt;
   const int64_t sample = heard->mixed + skipped_.load(std::memory_order_relaxed);
   return Heard{static_cast<double>(sample) / kMixRate, heard->stamp};
+}
+
+size_t Mixer::Waiting() const {
+  const std::scoped_lock lock(handing_);
+  return backlog_.size();
 }
 
 int64_t Mixer::Head() const {
@@ -128,16 +137,87 @@ void Mixer::HandDecoded(const std::shared_ptr<Voice>& voice) {
   }
 }
 
+bool Mixer::Stalled() {
+  const int64_t mixed = mixed_.load(std::memory_order_acquire);
+  const int64_t skipped = skipped_.load(std::memory_order_relaxed);
+  if (mixed != mixedSeen_) {
+    mixedSeen_ = mixed;
+    skippedSeen_ = skipped;
+  }
+  return attached_.load(std::memory_order_relaxed) && skipped - skippedSeen_ > kLongestWait;
+}
+
 bool Mixer::Joined(const Voice& voice) const {
   return std::ranges::any_of(joined_, [&](const auto& joined) { return joined.get() == &voice; });
 }
 
 void Mixer::Hand(Command command) {
   Flush();
-  if (!backlog_.empty() || !commands_.Push(std::move(command))) {
-    backlog_.push_back(std::move(command));
-  }
+  if (!backlog_.empty() || !commands_.Push(std::move(command))) Wait(std::move(command));
   ApplyUnattached();
+}
+
+void Mixer::Wait(Command command) {
+  const auto about = [](const Command& each) {
+    return std::visit(
+        [](const auto& one) -> const Voice* {
+          if constexpr (std::is_same_v<decltype(one.voice), Voice*>) return one.voice;
+          return nullptr;
+        },
+        each);
+  };
+  const Voice* voice = about(command);
+  if (!voice) return backlog_.push_back(std::move(command));
+  // What waits for this voice since it last left the mix: one command of each kind at most.
+  size_t since = backlog_.size();
+  while (since > 0 && !(about(backlog_[since - 1]) == voice &&
+                        std::holds_alternative<Leaving>(backlog_[since - 1]))) {
+    --since;
+  }
+  const auto waiting = [&]<class Kind>(Kind*) -> Kind* {
+    for (size_t i = since; i < backlog_.size(); ++i) {
+      auto* each = std::get_if<Kind>(&backlog_[i]);
+      if (each && each->voice == voice) return each;
+    }
+    return nullptr;
+  };
+  const auto drop = [&](auto which) {
+    backlog_.erase(
+        std::remove_if(backlog_.begin() + static_cast<ptrdiff_t>(since), backlog_.end(),
+                       [&](const Command& each) { return about(each) == voice && which(each); }),
+        backlog_.end());
+  };
+  Placing* placed = waiting(static_cast<Placing*>(nullptr));
+  if (std::holds_alternative<Leaving>(command) && placed && placed->joining) {
+    // It never reached the mix, and has ended: a tap's sound while nothing plays.
+    drop([](const Command&) { return true; });
+    --held_;
+    return;
+  }
+  if (auto* placing = std::get_if<Placing>(&command)) {
+    // A placement sets everything that a gain or a stop did.
+    drop([](const Command& each) { return !std::holds_alternative<Placing>(each); });
+    // Found again: the drop moved what stays.
+    placed = waiting(static_cast<Placing*>(nullptr));
+    if (placed) {
+      placed->placement = placing->placement;
+      placed->notBeforeHead = placing->notBeforeHead;
+      return;
+    }
+  } else if (auto* muting = std::get_if<Muting>(&command)) {
+    Muting* muted = waiting(static_cast<Muting*>(nullptr));
+    if (placed || muted) {
+      (placed ? placed->placement.gain : muted->gain) = muting->gain;
+      return;
+    }
+  } else if (auto* stopping = std::get_if<Stopping>(&command)) {
+    // Not folded into a placement: a stop is held to the head when it reaches the mix.
+    if (Stopping* stopped = waiting(static_cast<Stopping*>(nullptr))) {
+      stopped->sample = std::min(stopped->sample, stopping->sample);
+      return;
+    }
+  }
+  backlog_.push_back(std::move(command));
 }
 
 void Mixer::Flush() {
@@ -158,6 +238,7 @@ void Mixer::ApplyUnattached() {
 }
 
 void Mixer::Tidy() {
+  Stalled();
   Flush();
   FreeRetired();
   const int64_t head = Head();
@@ -182,7 +263,12 @@ bool Mixer::Apply(Placing& command) {
   if (command.joining) mixing_[mixingCount_++] = std::move(command.joining);
   Voice::Placement& mixed = command.voice->mixed_;
   mixed = command.placement;
-  if (command.notBeforeHead) mixed.startSample = std::max(mixed.startSample, head_);
+  if (!command.notBeforeHead) return true;
+  if (head_ - mixed.startSample > kLongestWait) {
+    mixed.stopSample = mixed.startSample;
+  } else {
+    mixed.startSample = std::max(mixed.startSample, head_);
+  }
   return true;
 }
 

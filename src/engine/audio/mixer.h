@@ -30,10 +30,17 @@ namespace engine {
 /// muted, or leaves it once it has ended; a decoded block is laid in a reader. The mixing thread
 /// applies them at the start of each buffer. What it lets go of, a voice that left or a block that
 /// was replaced, it moves into a second ring, and whichever of the two comes next frees it. Should
-/// the device stall until the ring is full, the game's commands wait in a backlog, in order, and
-/// the decoder waits. A skip is a running total that the game adds to; the mixing thread publishes
-/// the number of samples it has mixed as an atomic and its last report of what was heard through a
-/// seqlock, so `Head` and `LastHeard` take no lock either. So `Mix` moves pointers and copies
+/// the device stall until the ring is full, as a sink that is suspended does, the game's commands
+/// wait in a backlog, in order, and the decoder waits. The backlog keeps what the commands come to
+/// rather than each one: a voice's later gain or stop is folded into what waits for it, a new
+/// placement replaces them, and a voice that joined and ended while it waited leaves with its
+/// commands, unheard. So it holds at most three commands for each voice held, however long the
+/// stall, and no placement, stop or gain of a voice that is still to be heard is lost. A sound that
+/// may start late, a tap's, is not placed at all once the stall is seen, and is dropped if it
+/// waited for one: heard after it, it would be out of its place. A skip is a running total that
+/// the game adds to; the mixing thread publishes the number of samples it has mixed as an atomic
+/// and its last report of what was heard through a seqlock, so `Head` and `LastHeard` take no lock
+/// either. So `Mix` moves pointers and copies
 /// values, and never allocates, frees, locks, logs or decodes.
 ///
 /// Whose turn it is to apply the commands: a device calls `Attach` before its first callback and
@@ -71,6 +78,10 @@ class Mixer {
   std::optional<Heard> LastHeard() const;
   /// The next sample to be mixed, once what the game has asked for has reached the mixing thread.
   int64_t Head() const;
+  /// The samples that the mixing thread has mixed: they stand still while a device takes nothing.
+  int64_t Mixed() const { return mixed_.load(std::memory_order_acquire); }
+  /// The game's commands that wait for a stalled device, beyond what its ring holds.
+  size_t Waiting() const;
 
   /// Decodes songs ahead of the timeline and lets ended voices go. One thread only.
   void DecodeAhead();
@@ -80,6 +91,10 @@ class Mixer {
   static constexpr size_t kCommands = 1024;
   /// The decoder leaves this much of the ring to the game.
   static constexpr size_t kKeptForTheGame = kCommands / 4;
+  /// A sound that may start late, and has waited longer than this for the mixing thread, as
+  /// behind a stalled device, is not heard: it would be heard out of its place, and all at once
+  /// with every other that waited. A sound placed at the head waits one buffer at most otherwise.
+  static constexpr int64_t kLongestWait = kMixRate / 10;
   /// Of voices in the mix at once. A game plays a few dozen; past this, a new one is not heard.
   static constexpr size_t kMostVoices = 256;
 
@@ -121,8 +136,14 @@ class Mixer {
   };
 
   // Under `handing_`.
+  /// The device attached has mixed nothing while the frame clock moved the timeline on by more
+  /// than `kLongestWait`: its sink takes no sound. Watched at each tidying, so that it is seen
+  /// from the first skip after the last mix.
+  bool Stalled();
   bool Joined(const Voice& voice) const;
   void Hand(Command command);
+  /// Puts `command` in the backlog, folded into what waits there for its voice.
+  void Wait(Command command);
   /// Moves what waits in the backlog into the ring, as far as it has room.
   void Flush();
   void FreeRetired();
@@ -156,6 +177,9 @@ class Mixer {
   /// Those, and those that left and that the mixing thread still holds.
   size_t held_ = 0;
   bool warnedFull_ = false;
+  /// What had been mixed when `Stalled` last saw it move, and the skips by then.
+  int64_t mixedSeen_ = 0;
+  int64_t skippedSeen_ = 0;
 
   /// The decoder's.
   std::vector<std::shared_ptr<Voice>> decoding_;

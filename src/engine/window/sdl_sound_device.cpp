@@ -61,11 +61,26 @@ bool SdlSoundDevice::Removed() const {
   return device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED;
 }
 
+void SdlSoundDevice::Hold() {
+  if (device_ == 0 || held_) return;
+  // It returns once the callback that runs has, and SDL plays silence in its place until resumed.
+  SDL_PauseAudioDevice(device_, 1);
+  Mixer::Instance().Detach();
+  held_ = true;
+}
+
+void SdlSoundDevice::Resume() {
+  if (device_ == 0 || !held_) return;
+  Mixer::Instance().Attach();
+  SDL_PauseAudioDevice(device_, 0);
+  held_ = false;
+}
+
 void SdlSoundDevice::Close() {
   if (device_ == 0) return;
   // It returns once SDL's thread has ended.
   SDL_CloseAudioDevice(std::exchange(device_, 0));
-  Mixer::Instance().Detach();
+  if (!std::exchange(held_, false)) Mixer::Instance().Detach();
 }
 
 }  // namespace engine

@@ -20,11 +20,16 @@ class SdlSoundDevice {
   /// True once the open device has gone: its card was taken out, or the server that it played to
   /// has stopped.
   bool Removed() const;
+  /// Plays silence, and leaves the mixer to another way until `Resume`, while the device stays
+  /// open: so that a server can be tried beside it. No mixing happens after it returns.
+  void Hold();
+  void Resume();
   /// No mixing happens after it returns.
   void Close();
 
  private:
   uint32_t device_ = 0;
+  bool held_ = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/audio/mixer.h"
@@ -23,15 +24,34 @@ constexpr auto kLook = 100ms;
 constexpr auto kRetry = 1s;
 /// With no server for this long, SDL's device plays instead: longer than a server takes to restart.
 constexpr auto kServerGone = 3s;
+/// A way that has mixed nothing for this long is stalled: its sink takes no sound, as a suspended
+/// one does. Several times the longest that a server holds.
+constexpr auto kStalled = 1s;
 
 }  // namespace
+
+template <class Stream>
+class SoundCard::ServerOf final : public SoundCard::Server {
+ public:
+  const RealTimePriority& Priority() const override { return stream_.Priority(); }
+  bool Connect() override { return stream_.Connect(); }
+  bool Play() override { return stream_.Play(); }
+  bool Hung() const override { return stream_.Hung(); }
+  bool Lost() const override { return stream_.Lost(); }
+  void Close() override { stream_.Close(); }
+
+ private:
+  Stream stream_;
+};
 
 SoundCard::SoundCard() {
   // Before any thread of the sound's starts, so that it keeps the priority that they lose.
   LowerDriverThreads();
   if (!std::getenv("SDL_AUDIODRIVER")) {
-    server_ = std::make_unique<SoundServer>();
-    const auto& priority = server_->Priority();
+    servers_.push_back(std::make_unique<ServerOf<SoundServer>>());
+  }
+  for (const auto& server : servers_) {
+    const auto& priority = server->Priority();
     if (priority.granted) {
       Log::Info("The sound runs at real-time priority {}, {}", priority.priority, priority.how);
     } else {
@@ -46,27 +66,45 @@ SoundCard::~SoundCard() = default;
 
 void SoundCard::Start() {
   if (PlayThroughServer()) return;
-  if (server_ && server_->Hung()) {
+  if (Hung()) {
     nextServer_ = std::chrono::steady_clock::now() + kRetry;
     return Log::Warning("The sound server does not answer; playing silently until it does");
   }
   std::string why;
-  if (!device_.Open(server_ != nullptr, why)) {
+  if (!device_.Open(!servers_.empty(), why)) {
     // Not tried again, since it would fail the same way; a server that comes is.
     return Log::Warning("There is no sound device ({}); playing silently", why);
   }
   way_ = Way::Device;
+  deviceWanted_ = true;
   StartDecoding();
 }
 
+/// SDL's device, when it plays, plays silence while a server is tried: never two ways mixing at
+/// once. A server that answers and refuses the stream leaves it playing.
 bool SoundCard::PlayThroughServer() {
-  if (!server_ || !server_->Connect()) return false;
-  // Never two ways mixing at once.
-  device_.Close();
-  if (!server_->Play()) return server_->Close(), false;
-  way_ = Way::Server;
-  StartDecoding();
-  return true;
+  for (const auto& server : servers_) {
+    if (!server->Connect()) continue;
+    device_.Hold();
+    if (server->Play()) {
+      device_.Close();
+      way_ = Way::Server;
+      serving_ = server.get();
+      refusalSaid_ = false;
+      StartDecoding();
+      return true;
+    }
+    server->Close();
+    if (!std::exchange(refusalSaid_, true)) {
+      Log::Warning("The sound server answers and refuses to play; trying it again every second");
+    }
+  }
+  device_.Resume();
+  return false;
+}
+
+bool SoundCard::Hung() const {
+  return std::ranges::any_of(servers_, [](const auto& server) { return server->Hung(); });
 }
 
 void SoundCard::StartDecoding() {
@@ -88,45 +126,62 @@ void SoundCard::Watch(const std::stop_token& stop) {
   SDL_TLSCleanup();
 }
 
-/// The way back from SDL's device to the server is always taken, as soon as the server answers:
-/// the desktop's server is where the player sets the loudness and where every program is heard,
-/// and SDL's device only stands in for it.
+/// The way back from SDL's device to a server is always taken, as soon as one plays: the
+/// desktop's server is where the player sets the loudness and where every program is heard, and
+/// SDL's device only stands in for it.
 void SoundCard::Tend(Moment now) {
-  if (way_ == Way::Server && server_->Lost()) {
-    server_->Close();
+  if (way_ == Way::Server && serving_->Lost()) {
+    std::exchange(serving_, nullptr)->Close();
     Log::Warning("The sound server has stopped; playing silently until it answers again");
-    Lose(now);
+    Lose(now, kServerGone);
   }
   if (way_ == Way::Device && device_.Removed()) {
     device_.Close();
     Log::Warning("The sound device has gone; playing silently until the default one opens");
-    Lose(now);
+    Lose(now, 0s);
   }
-  if (way_ != Way::Server && server_ && now >= nextServer_) {
+  WatchHead(now);
+  if (way_ != Way::Server && now >= nextServer_) {
     nextServer_ = now + kRetry;
     if (PlayThroughServer()) return Log::Info("Playing through the sound server");
   }
   // SDL's drivers may reach a server that hangs by other roads, with no deadline: ALSA's default
   // device is often its plug-in.
-  if (way_ != Way::None || !deviceWanted_ || now < nextDevice_ || (server_ && server_->Hung())) {
-    return;
-  }
+  if (way_ != Way::None || !deviceWanted_ || now < nextDevice_ || Hung()) return;
   nextDevice_ = now + kRetry;
-  // Beside a server, SDL's device is tried once a while after it has gone; without one, until
-  // the default device opens.
-  deviceWanted_ = !server_;
   std::string why;
-  if (!device_.Open(server_ != nullptr, why)) return;
+  if (!device_.Open(!servers_.empty(), why)) return;
   way_ = Way::Device;
-  deviceWanted_ = false;
   StartDecoding();
   Log::Info("Playing through SDL's sound device");
 }
 
-void SoundCard::Lose(Moment now) {
+void SoundCard::Lose(Moment now, std::chrono::seconds wait) {
   way_ = Way::None;
   deviceWanted_ = true;
-  nextDevice_ = server_ ? now + kServerGone : now;
+  nextDevice_ = now + wait;
+}
+
+/// A sink may take nothing for a second or two after the first buffer, as PulseAudio's null sink
+/// does as it starts: the head is watched once it has been seen moving again after that.
+void SoundCard::WatchHead(Moment now) {
+  const int64_t mixed = Mixer::Instance().Mixed();
+  if (way_ == Way::None) {
+    stallSaid_ = false;
+    mixed_ = -1;
+    moves_ = 0;
+    return;
+  }
+  if (mixed != mixed_) {
+    if (std::exchange(stallSaid_, false)) Log::Info("The speakers take sound again");
+    mixed_ = mixed;
+    mixedSince_ = now;
+    ++moves_;
+    return;
+  }
+  if (moves_ > 2 && now - mixedSince_ >= kStalled && !std::exchange(stallSaid_, true)) {
+    Log::Warning("The speakers have taken no sound for a second; the game's sounds wait for them");
+  }
 }
 
 }  // namespace engine

@@ -36,6 +36,9 @@ constexpr milliseconds kRequest{5};
 /// A server that has not answered by then is taken for none; a local one answers in milliseconds.
 constexpr microseconds kDeadline{2'000'000};
 constexpr int kFrameBytes = 2 * sizeof(float);
+/// How often the stream asks PulseAudio for its timing, at most: a reply every few callbacks keeps
+/// the heard position as close as one after each.
+constexpr double kTimingRequestSeconds = 0.025;
 
 uint32_t Bytes(microseconds time) {
   return static_cast<uint32_t>(time.count() * kMixRate / 1'000'000 * kFrameBytes);
@@ -173,6 +176,7 @@ bool SoundServer::Play() {
   pa_stream_set_underflow_callback(stream_, RanDry, this);
   // A new stream's read index begins at 0 again.
   heard_ = HeardPosition(kMixRate);
+  nextTimingRequest_ = 0;
   // Its timing replies count whole quanta, which its first replies may not show under load.
   if (pipeWire_) heard_.MovesInSteps();
   pa_stream_set_latency_update_callback(stream_, Timed, this);
@@ -231,13 +235,22 @@ void SoundServer::Write(pa_stream* stream, size_t bytes, void* self) {
     pa_stream_write(stream, data, size, nullptr, 0, PA_SEEK_RELATIVE);
     bytes -= size;
   }
-  // Asked for now, when the server has just taken what it asked for, a reply says the most.
-  if (pa_operation* update = pa_stream_update_timing_info(stream, nullptr, nullptr)) {
-    pa_operation_unref(update);
+  auto& server = *static_cast<SoundServer*>(self);
+  const double now = SteadyClock().Seconds();
+  // Asked for now, when the server has just taken what it asked for, a reply says the most. Each
+  // request is an operation that the client library allocates, so it is asked only as often as
+  // the heard position needs: the library's own updates come less and less often, up to seconds
+  // apart. PipeWire's replies move a quantum at a time, and the heard position needs one from each
+  // cycle to find where its cycles begin: with one every other callback, the clock drifted 15 ms
+  // from what was heard within two seconds.
+  if (server.pipeWire_ || now >= server.nextTimingRequest_) {
+    server.nextTimingRequest_ = now + kTimingRequestSeconds;
+    if (pa_operation* update = pa_stream_update_timing_info(stream, nullptr, nullptr)) {
+      pa_operation_unref(update);
+    }
   }
   const pa_timing_info* timing = pa_stream_get_timing_info(stream);
-  const double now = SteadyClock().Seconds();
-  const auto frame = static_cast<SoundServer*>(self)->heard_.FrameAt(now);
+  const auto frame = server.heard_.FrameAt(now);
   if (timing && frame) {
     mixer.MarkHeard(now,
                     static_cast<int>(timing->write_index / kFrameBytes - std::llround(*frame)));

@@ -57,6 +57,8 @@ class SoundServer {
   pa_stream* stream_ = nullptr;
   /// The stream's, on the loop's thread; made anew with each stream.
   HeardPosition heard_;
+  /// The loop's clock time before which `Write` asks for no more timing.
+  double nextTimingRequest_ = 0;
   std::atomic<std::chrono::milliseconds> latency_;
   std::atomic<bool> lost_ = false;
   bool late_ = false;

@@ -160,5 +160,57 @@ TEST_F(Sound, ChangesWaitInTheirOrderWhileTheDeviceIsStalled) {
   EXPECT_NEAR(std::ranges::max(stereo), 0.8f * 0.25f, 1e-4f);
 }
 
+TEST_F(Sound, AStalledDeviceKeepsWhatTheGameAskedAndBoundsWhatWaits) {
+  Mixer& mixer = Mixer::Instance();
+  mixer.Skip(std::llround(Time::Exact() * kMixRate) - mixer.Head());
+  const AudioClipRef song = support::ClickTrack(20, kMixRate);
+  const AudioClipRef click = support::ClickTrack(1, kMixRate);
+  auto& kept = Object::Create("").Add<AudioSource>();
+  kept.SetClip(song);
+  kept.SetLoop(true);
+  kept.Play();
+  auto& stopped = Object::Create("").Add<AudioSource>();
+  stopped.SetClip(song);
+  stopped.Play();
+  mixer.Attach();
+
+  // A minute of frames with nothing mixed, as under a suspended sink: the frame clock moves the
+  // timeline on, the song fades and glides, a tap sounds now and then, one song stops and another
+  // starts, and far more is asked than the ring holds.
+  size_t mostWaiting = 0;
+  auto& late = Object::Create("").Add<AudioSource>();
+  late.SetClip(song);
+  late.SetLoop(true);
+  for (int frame = 0; frame < 3600; ++frame) {
+    kept.SetVolume(0.25f + 0.5f * static_cast<float>(3599 - frame) / 3599);
+    if (frame % 10 == 0) kept.SetPitch(frame % 20 == 10 ? 1.0f : 1.01f);
+    if (frame % 3 == 0) kept.PlayOneShot(click);
+    if (frame == 1000) stopped.Stop();
+    if (frame == 3000) late.Play();
+    mixer.Skip(kMixRate / 60);
+    Loop::Step(1 / 60.0);
+    mostWaiting = std::max(mostWaiting, mixer.Waiting());
+  }
+  // Three for each voice that may be held, at most.
+  EXPECT_LT(mostWaiting, 800u);
+
+  // The device takes sound again, for two seconds.
+  std::vector<float> stereo(size_t{2} * kBufferSamples * 345);
+  for (size_t i = 0; i < stereo.size(); i += 2 * kBufferSamples) {
+    mixer.DecodeAhead();
+    mixer.Mix(std::span(stereo).subspan(i, 2 * kBufferSamples));
+    Loop::Step(static_cast<double>(kBufferSamples) / kMixRate);
+  }
+  mixer.Detach();
+  // Each of the two songs that play clicks once a second, at 0.8 by a quarter and by one, apart.
+  const auto loudest = std::ranges::max(stereo);
+  EXPECT_NEAR(loudest, 0.8f, 1e-3f) << "the song that started while nothing played";
+  int quarter = 0;
+  for (const float sample : stereo) quarter += std::abs(sample - 0.8f * 0.25f) < 1e-3f;
+  EXPECT_GT(quarter, 0) << "the song kept at the gain that it was given last";
+  EXPECT_EQ(std::ranges::count_if(stereo, [](float sample) { return sample > 0.81f; }), 0)
+      << "sounds that should have stopped or ended";
+}
+
 }  // namespace
 }  // namespace engine
