@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include "allocations.h"
 #include "engine/render/draw_list.h"
 #include "engine/window/framebuffer.h"
 #include "engine/window/gl_programs.h"
@@ -243,6 +244,50 @@ void ScreenDraw(benchmark::State& state) {
   }
 }
 BENCHMARK(ScreenDraw)->Arg(540)->Arg(954)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// What each kind of screen allocates on the game's thread a frame, as a window drawn by software
+/// GL does: the frame planned and its GL calls deferred, then made here, as the drawing thread
+/// would make them, and let go. Run it through bench/frame-allocations.sh.
+void FrameAllocations(benchmark::State& state) {
+  const glm::ivec2 size(state.range(0), state.range(0) * 16 / 9);
+  const float scale = static_cast<float>(size.x) / kScreenSize.x;
+  support::Player& player = SharedGame::Get().player;
+  for (auto _ : state) {
+    OffscreenTarget target(size);
+    if (!target.Ready()) return state.SkipWithError("no GL context");
+    GlRenderer renderer({.deferCalls = true});
+    DrawList list;
+    const auto frame = [&] {
+      Loop::Draw(list, scale);
+      const int64_t before = Allocations();
+      renderer.Render(list, {0, 0}, size, size);
+      auto calls = renderer.TakeCalls();
+      const int64_t allocations = Allocations() - before;
+      for (const auto& call : calls) call();
+      return static_cast<double>(allocations);
+    };
+    for (const Screen& screen : kScreens) {
+      if (!AtHome(player) || !screen.open(player)) {
+        return state.SkipWithError(fmt::format("no {}", screen.name).c_str());
+      }
+      for (double settled = 0; settled < kSettleSeconds; settled += 1 / 60.0) {
+        screen.eachFrame();
+        player.Frame();
+        (void)frame();
+      }
+      std::vector<double> each;
+      for (int i = 0; i < kFrames; ++i) {
+        screen.eachFrame();
+        player.Frame();
+        each.push_back(frame());
+      }
+      state.counters[screen.name] = Median(each);
+      state.counters[std::string(screen.name) + "_p95"] = Percentile(each, 95);
+      screen.close(player);
+    }
+  }
+}
+BENCHMARK(FrameAllocations)->Arg(540)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench
