@@ -16,6 +16,7 @@
 #include "engine/window/gl_window.h"
 #include "engine/window/input_pump.h"
 #include "engine/window/kept_window.h"
+#include "engine/window/letterbox.h"
 #include "engine/window/lost_display.h"
 #include "engine/window/quiet_standard_error.h"
 #include "engine/window/rasteriser_threads.h"
