@@ -3,8 +3,8 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/window/kept_window.h"
 #include "engine/window/letterbox.h"
+#include "engine/window/remembered_window.h"
 
 namespace engine {
 namespace {

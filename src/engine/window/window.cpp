@@ -15,7 +15,7 @@
 #include "engine/window/gl_renderer.h"
 #include "engine/window/gl_window.h"
 #include "engine/window/input_pump.h"
-#include "engine/window/kept_window.h"
+#include "engine/window/remembered_window.h"
 #include "engine/window/letterbox.h"
 #include "engine/window/lost_display.h"
 #include "engine/window/quiet_standard_error.h"
@@ -46,8 +46,8 @@ void SetIcon(SDL_Window* window, const std::string& sprite) {
 /// The two threads of a game in a window, and the little that they share.
 class RunningWindow {
  public:
-  RunningWindow(GlWindow& gl, KeptWindow& kept)
-      : window_(gl.window.get()), context_(gl.context.get()), kept_(kept) {}
+  RunningWindow(GlWindow& gl, RememberedWindow& remembered)
+      : window_(gl.window.get()), context_(gl.context.get()), remembered_(remembered) {}
 
   void Run(const std::function<void()>& start) {
     MeasureWindow();
@@ -72,7 +72,7 @@ class RunningWindow {
     if (PumpThread::Run(event)) return;
     if (event.type == SDL_QUIT) closing_ = true;
     if (event.type == SDL_WINDOWEVENT) MeasureWindow();
-    kept_.Follow(event);
+    remembered_.Follow(event);
     if (auto input = Translate(event, window_)) {
       input->stamp = clock_.Seconds();
       loop_.Post(*std::move(input));
@@ -132,7 +132,7 @@ class RunningWindow {
 
   SDL_Window* window_;
   SDL_GLContext context_;
-  KeptWindow& kept_;
+  RememberedWindow& remembered_;
   SteadyClock clock_;
   Loop loop_{clock_};
   double nextFrame_ = 0;
@@ -168,11 +168,11 @@ Result<int> OpenAndRun(const WindowOptions& options) {
   if (!gl) return Failure{gl.Reason()};
   SDL_SetWindowMinimumSize(gl->window.get(), kSmallestWindow.x, kSmallestWindow.y);
   SetIcon(gl->window.get(), options.icon);
-  KeptWindow kept(gl->window.get(), options.keptPlace);
+  RememberedWindow remembered(gl->window.get(), options.placeFile);
 
   const SoundCard sound;
-  RunningWindow(*gl, kept).Run(options.start);
-  kept.Keep();
+  RunningWindow(*gl, remembered).Run(options.start);
+  remembered.Save();
   return Loop::QuitRequested().value_or(0);
 }
 
