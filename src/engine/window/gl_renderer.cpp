@@ -160,7 +160,7 @@ void GlRenderer::DrawChanged(const DrawList& list, const std::vector<Rect>& chan
 
 void GlRenderer::CutIntoRuns(const DrawList& list, size_t batches) {
   const auto opaque = [this](const Texture& texture) { return textures_.KnownOpaque(texture); };
-  FindRuns(list, opaque, scratch_.runs, batches);
+  engine::CutIntoRuns(list, opaque, scratch_.runs, batches);
 }
 
 void GlRenderer::ShowKept(glm::ivec2 corner, glm::ivec2 size, glm::ivec2 target) {

@@ -29,7 +29,7 @@ struct Quads {
   std::vector<DrawCommand> Planned(const Placement& into = {},
                                    size_t batches = std::numeric_limits<size_t>::max()) const {
     ListRuns runs;
-    FindRuns(list, [](const Texture&) { return false; }, runs, batches);
+    CutIntoRuns(list, [](const Texture&) { return false; }, runs, batches);
     std::vector<DrawCommand> commands;
     PlanScratch scratch;
     PlanDraws(list, runs, into, commands, scratch, batches);
