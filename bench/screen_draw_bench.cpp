@@ -4,8 +4,8 @@
 #include "allocations.h"
 #include "engine/render/draw_list.h"
 #include "engine/window/framebuffer.h"
+#include "engine/window/gl_backend.h"
 #include "engine/window/gl_programs.h"
-#include "engine/window/gl_renderer.h"
 #include "engine/window/gl_window.h"
 #include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
@@ -206,7 +206,7 @@ void ScreenDraw(benchmark::State& state) {
   for (auto _ : state) {
     OffscreenTarget target(size);
     if (!target.Ready()) return state.SkipWithError("no GL context");
-    GlRenderer renderer;
+    GlBackend backend;
     const FloorFrame floor(size);
     std::vector<double> floors;
 
@@ -219,7 +219,7 @@ void ScreenDraw(benchmark::State& state) {
         screen.eachFrame();
         player.Frame();
         Loop::Draw(list, scale);
-        renderer.Render(list, {0, 0}, size, size);
+        backend.Render(list, {0, 0}, size, size);
       }
       // Each frame beside a floor frame: other programs' load then changes both alike.
       std::vector<double> each, floorsHere;
@@ -229,7 +229,7 @@ void ScreenDraw(benchmark::State& state) {
         player.Frame();
         Loop::Draw(list, scale);
         floorsHere.push_back(floor.Milliseconds());
-        each.push_back(TimeOnCard([&] { renderer.Render(list, {0, 0}, size, size); }));
+        each.push_back(TimeOnCard([&] { backend.Render(list, {0, 0}, size, size); }));
         layers = std::max(layers, Overdraw(list, size));
       }
       const std::string name = screen.name;
@@ -246,8 +246,8 @@ void ScreenDraw(benchmark::State& state) {
 BENCHMARK(ScreenDraw)->Arg(540)->Arg(954)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// What each kind of screen allocates on the game's thread a frame, as a window drawn by software
-/// GL does: the frame planned and its GL calls deferred, then made here, as the drawing thread
-/// would make them, and let go. Run it through bench/frame-allocations.sh.
+/// GL does: the frame planned and its replay deferred, then replayed here, as the drawing thread
+/// would replay it. Run it through bench/frame-allocations.sh.
 void FrameAllocations(benchmark::State& state) {
   const glm::ivec2 size(state.range(0), state.range(0) * 16 / 9);
   const float scale = static_cast<float>(size.x) / kScreenSize.x;
@@ -255,15 +255,14 @@ void FrameAllocations(benchmark::State& state) {
   for (auto _ : state) {
     OffscreenTarget target(size);
     if (!target.Ready()) return state.SkipWithError("no GL context");
-    GlRenderer renderer({.deferCalls = true});
+    GlBackend backend({.deferReplay = true});
     DrawList list;
     const auto frame = [&] {
       Loop::Draw(list, scale);
       const int64_t before = Allocations();
-      renderer.Render(list, {0, 0}, size, size);
-      auto calls = renderer.TakeCalls();
+      backend.Render(list, {0, 0}, size, size);
       const int64_t allocations = Allocations() - before;
-      for (const auto& call : calls) call();
+      backend.Replay(backend.Planned());
       return static_cast<double>(allocations);
     };
     for (const Screen& screen : kScreens) {

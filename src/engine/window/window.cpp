@@ -12,14 +12,15 @@
 #include "engine/base/log.h"
 #include "engine/loop/loop.h"
 #include "engine/window/drawing_thread.h"
-#include "engine/window/gl_renderer.h"
+#include "engine/window/gl_backend.h"
+#include "engine/window/gl_driver.h"
 #include "engine/window/gl_window.h"
 #include "engine/window/input_pump.h"
-#include "engine/window/remembered_window.h"
 #include "engine/window/letterbox.h"
 #include "engine/window/lost_display.h"
 #include "engine/window/quiet_standard_error.h"
 #include "engine/window/rasteriser_threads.h"
+#include "engine/window/remembered_window.h"
 #include "engine/window/sound_card.h"
 
 namespace engine {
@@ -81,15 +82,15 @@ class RunningWindow {
 
   void RunGame(const std::function<void()>& start) {
     SDL_GL_MakeCurrent(window_, context_);
-    const bool software = GlRenderer::DrawsInSoftware();
+    const bool software = DrawsInSoftware();
     const bool synchronized = SDL_GL_SetSwapInterval(1) == 0 && !software;
     // A graphics card draws while the game goes on; a software rasteriser does not, so there the
-    // frames are drawn on a thread of their own. The renderer outlives the calls that it keeps.
-    GlRenderer renderer({.deferCalls = software, .topFirstWindow = software});
+    // frames are replayed on a thread of their own, which the backend outlives.
+    GlBackend backend({.deferReplay = software, .topFirstWindow = software});
     std::optional<DrawingThread> drawing;
     if (software) {
       SDL_GL_MakeCurrent(window_, nullptr);
-      drawing.emplace(window_, context_);
+      drawing.emplace(window_, context_, backend);
     }
     DrawList list;
     Guarded(start);
@@ -103,10 +104,10 @@ class RunningWindow {
       const glm::ivec2 drawable(width_.load(), height_.load());
       const Letterbox box{Vec2(drawable)};
       Loop::Draw(list, box.scale);
-      renderer.Render(list, box.corner, box.size, drawable);
+      backend.Render(list, box.corner, box.size, drawable);
       if (drawing) {
         working_ += (clock_.Seconds() - frameStart - working_) * kEasing;
-        drawing->Show(renderer.TakeCalls());
+        drawing->Show(backend.Planned());
       } else {
         SDL_GL_SwapWindow(window_);
       }

@@ -10,7 +10,7 @@
 #include "engine/render/light_pictures.h"
 #include "engine/text/markup.h"
 #include "engine/window/framebuffer.h"
-#include "engine/window/gl_renderer.h"
+#include "engine/window/gl_backend.h"
 #include "engine/window/gl_window.h"
 #include "engine/window/screenshot.h"
 #include "support/engine_test.h"
@@ -69,7 +69,7 @@ class Drawing : public support::EngineTest {
     Disc({0, 0}, Color::Hex(0x204080)).Owner().SetLocalScale(2.5f);
     DrawList list;
     for (int frame = 0; frame < 60; ++frame) {
-      if (frame > GlRenderer::kSettledFrames + 2) {
+      if (frame > FramePlanner::kSettledFrames + 2) {
         moving.Owner().SetPosition(Vec2(0.05f * frame, 0.3f));
       }
       if (frame == 45) picture.SetSprite(still(0x301020));
@@ -144,7 +144,7 @@ TEST_F(Drawing, WhatMovesOverAStillPictureAndBeneathAnOpaqueDiscIsRedrawnOnlyWhe
   for (const Vec2 step : steps) {
     // A frame that changes nothing after one drawn whole is the first to be kept, and the picture
     // that stays is kept apart once it has stayed long enough.
-    for (int frame = 0; frame <= GlRenderer::kSettledFrames; ++frame) (void)TakeScreenshot(0.25f);
+    for (int frame = 0; frame <= FramePlanner::kSettledFrames; ++frame) (void)TakeScreenshot(0.25f);
     moving.Owner().SetPosition(step);
     const auto kept = TakeScreenshot(0.25f)->pixels;
     // Drawn whole after a frame of another background, which also empties the base.
@@ -155,22 +155,22 @@ TEST_F(Drawing, WhatMovesOverAStillPictureAndBeneathAnOpaqueDiscIsRedrawnOnlyWhe
   }
 }
 
-TEST_F(Drawing, FramesWhoseCallsAreMadeOnlyAfterTheNextIsWorkedOutComeOutAsThoseDrawnAtOnce) {
+TEST_F(Drawing, FramesReplayedOnlyAfterTheNextIsPlannedComeOutAsThoseDrawnAtOnce) {
   (void)TakeScreenshot(0.25f);  // for a context
   const Framebuffer atOnceDrawn(kSize), laterDrawn(kSize);
-  GlRenderer atOnce, later({.deferCalls = true});
-  GlCalls::Calls inHand;
+  GlBackend atOnce, later({.deferReplay = true});
+  GlBackend::PlannedFrame* inHand = nullptr;
   Bitmap expected(0, 0);
   PlayChangingFrames([&](const DrawList& list, int frame) {
     atOnceDrawn.Bind();
     atOnce.Render(list, {0, 0}, kSize, kSize);
     later.Render(list, {0, 0}, kSize, kSize);
-    // The calls of the frame before are made only now.
+    // The frame before is replayed only now.
     laterDrawn.Bind();
-    for (const auto& call : inHand) call();
+    if (inHand) later.Replay(*inHand);
     if (frame > 0) EXPECT_TRUE(laterDrawn.Read().pixels == expected.pixels) << frame;
     expected = atOnceDrawn.Read();
-    inHand = later.TakeCalls();
+    inHand = &later.Planned();
   });
 }
 
@@ -182,7 +182,7 @@ TEST_F(Drawing, FramesKeptTopFirstForAWindowThatKeepsItsRowsSoAreShownTheRightWa
     const auto window = GlWindow::Open("", kSize.x, kSize.y, SDL_WINDOW_HIDDEN);
     EXPECT_TRUE(window) << window.Reason();
     const Framebuffer offscreen(kSize);
-    GlRenderer intoFramebuffer, intoWindow({.topFirstWindow = true});
+    GlBackend intoFramebuffer, intoWindow({.topFirstWindow = true});
     if (window) {
       PlayChangingFrames([&](const DrawList& list, int frame) {
         offscreen.Bind();
@@ -204,7 +204,7 @@ TEST_F(Drawing, AWindowALittleLargerThanTheScreenIsBlackBesideItWhetherAFrameIsK
   // A pixel wider or taller, which the letterbox fits the screen to with no corner.
   for (const glm::ivec2 window : {kSize + glm::ivec2(1, 0), kSize + glm::ivec2(0, 1)}) {
     const Framebuffer target(window);
-    GlRenderer renderer;
+    GlBackend backend;
     DrawList list;
     // Drawn whole, then kept, then shown from what is kept.
     for (int frame = 0; frame < 3; ++frame) {
@@ -212,7 +212,7 @@ TEST_F(Drawing, AWindowALittleLargerThanTheScreenIsBlackBesideItWhetherAFrameIsK
       glClearColor(1, 0, 0, 1);
       glClear(GL_COLOR_BUFFER_BIT);
       Loop::Draw(list, 0.25f);
-      renderer.Render(list, {0, 0}, kSize, window);
+      backend.Render(list, {0, 0}, kSize, window);
       const Bitmap seen = target.Read();
       const auto spare = [&](int x, int y) {
         return x >= kSize.x || seen.height - 1 - y >= kSize.y;
