@@ -52,9 +52,9 @@ class Drawing : public support::EngineTest {
     return largest;
   }
 
-  /// A picture beneath that holds still long enough to be kept apart, then a disc that moves over
-  /// it, the picture made anew, and another background for a frame, which draws it and the next
-  /// whole: each frame's list, drawn at a quarter of the screen's size, goes to `draw`.
+  /// A picture beneath that holds still long enough to go into the base, then a disc that moves
+  /// over it, the picture made anew, and another background for a frame, which draws it and the
+  /// next whole: each frame's list, drawn at a quarter of the screen's size, goes to `draw`.
   void PlayChangingFrames(const std::function<void(const DrawList&, int frame)>& draw) {
     const auto still = [](uint32_t shade) {
       const auto texture = std::make_shared<Texture>(4, 4);
@@ -115,17 +115,17 @@ TEST_F(Drawing, AFrameDrawnOnlyWhereItChangedIsTheFrameDrawnWhole) {
   Disc({0, 0}, kWhite);
   Renderer& moving = Disc({1, 1}, Color::Hex(0xff0000).WithAlpha(0.5f));
   Disc({1.5f, 1}, Color::Hex(0x0000ff));
-  // The first sends the atlas to the card; the second changes nothing and keeps the frame.
+  // The first sends the atlas to the card; the second changes nothing and is retained.
   (void)TakeScreenshot(0.25f);
   (void)TakeScreenshot(0.25f);
   moving.Owner().SetPosition(Vec2(1.3f, 0.8f));
-  const auto kept = TakeScreenshot(0.25f)->pixels;
-  // The frames after one of another background cannot be kept and are drawn whole.
+  const auto retained = TakeScreenshot(0.25f)->pixels;
+  // The frames after one of another background cannot reuse the retained frame and are drawn whole.
   camera->background = kWhite;
   (void)TakeScreenshot(0.25f);
   camera->background = kBlack;
   const auto whole = TakeScreenshot(0.25f)->pixels;
-  EXPECT_TRUE(kept == whole);
+  EXPECT_TRUE(retained == whole);
 }
 
 TEST_F(Drawing, WhatMovesOverAStillPictureAndBeneathAnOpaqueDiscIsRedrawnOnlyWhereItIsSeen) {
@@ -142,16 +142,16 @@ TEST_F(Drawing, WhatMovesOverAStillPictureAndBeneathAnOpaqueDiscIsRedrawnOnlyWhe
   (void)TakeScreenshot(0.25f);
   const std::vector<Vec2> steps = {{0.7f, 0.3f}, {0.6f, 2.2f}, {0.2f, 0.4f}};
   for (const Vec2 step : steps) {
-    // A frame that changes nothing after one drawn whole is the first to be kept, and the picture
-    // that stays is kept apart once it has stayed long enough.
+    // A frame that changes nothing after one drawn whole is the first to be retained, and the
+    // picture that stays goes into the base once it has stayed long enough.
     for (int frame = 0; frame <= FramePlanner::kSettledFrames; ++frame) (void)TakeScreenshot(0.25f);
     moving.Owner().SetPosition(step);
-    const auto kept = TakeScreenshot(0.25f)->pixels;
+    const auto retained = TakeScreenshot(0.25f)->pixels;
     // Drawn whole after a frame of another background, which also empties the base.
     camera->background = kWhite;
     (void)TakeScreenshot(0.25f);
     camera->background = kBlack;
-    EXPECT_TRUE(kept == TakeScreenshot(0.25f)->pixels) << step.x << ", " << step.y;
+    EXPECT_TRUE(retained == TakeScreenshot(0.25f)->pixels) << step.x << ", " << step.y;
   }
 }
 
@@ -174,7 +174,7 @@ TEST_F(Drawing, FramesReplayedOnlyAfterTheNextIsPlannedComeOutAsThoseDrawnAtOnce
   });
 }
 
-TEST_F(Drawing, FramesKeptTopFirstForAWindowThatKeepsItsRowsSoAreShownTheRightWayUp) {
+TEST_F(Drawing, FramesRetainedTopFirstForAWindowThatKeepsItsRowsSoAreShownTheRightWayUp) {
   (void)TakeScreenshot(0.25f);
   SDL_Window* const shared = SDL_GL_GetCurrentWindow();
   const SDL_GLContext context = SDL_GL_GetCurrentContext();
@@ -197,7 +197,7 @@ TEST_F(Drawing, FramesKeptTopFirstForAWindowThatKeepsItsRowsSoAreShownTheRightWa
   SDL_GL_MakeCurrent(shared, context);
 }
 
-TEST_F(Drawing, AWindowALittleLargerThanTheScreenIsBlackBesideItWhetherAFrameIsKeptOrNot) {
+TEST_F(Drawing, AWindowALittleLargerThanTheScreenIsBlackBesideItWhetherAFrameIsRetainedOrNot) {
   (void)TakeScreenshot(0.25f);
   camera->background = Color::Hex(0x204060);
   Disc({0, 0}, kWhite);
@@ -206,7 +206,7 @@ TEST_F(Drawing, AWindowALittleLargerThanTheScreenIsBlackBesideItWhetherAFrameIsK
     const Framebuffer target(window);
     GlBackend backend;
     DrawList list;
-    // Drawn whole, then kept, then shown from what is kept.
+    // Drawn whole, then into the retained frame, then shown from it.
     for (int frame = 0; frame < 3; ++frame) {
       // What the window held before.
       glClearColor(1, 0, 0, 1);
