@@ -3,9 +3,10 @@
 namespace engine {
 namespace {
 
-/// Texture rows that a plan keeps room for from frame to frame: a line of text a frame fits many
-/// times over, while a new atlas page, some tens of megabytes, comes seldom and is let go after.
-constexpr size_t kKeptPixels = size_t{1} << 18;
+/// Texture pixels that a plan keeps room for from frame to frame, 2 MB: a frame's lines of text
+/// and the atlas's moves fit, while a whole atlas page, 16 MB or more, comes seldom and is let go
+/// after.
+constexpr size_t kKeptPixels = size_t{1} << 19;
 
 }  // namespace
 

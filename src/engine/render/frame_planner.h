@@ -56,7 +56,7 @@ FrameStrategy ChooseStrategy(const FrameFacts& facts);
 /// strategy, and its render passes and draws. Nothing is drawn where a later opaque rectangle or
 /// convex shape (an occluder, here a cover) paints over it. It holds what it knows of the frame
 /// before, of the textures on the card and of the retained frame and the base, as the plans that
-/// it made left them; a plan must be replayed in full before the next but one is made.
+/// it made leave them: they must be replayed in full, in the order made.
 class FramePlanner {
  public:
   /// Frames in a row that the first batch must stay as it was before the batches that stay are
