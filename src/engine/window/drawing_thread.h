@@ -23,9 +23,9 @@ class DrawingThread {
   DrawingThread(const DrawingThread&) = delete;
 
   /// Waits until the frame before is shown, then hands this one over. The backend relies on the
-  /// wait: it plans each frame into one of two plans that take turns, so the frame before the one
-  /// before must have been replayed by the time that the game renders the next (the two-frame
-  /// rule), and it is, since the game renders the next only once this returns.
+  /// wait (the two-frame rule): it plans the frames into two plans by turns, so the game may render
+  /// the next frame into the plan of the one before only once that has been replayed, as it has
+  /// when this returns.
   void Show(GlBackend::PlannedFrame& frame);
   /// Waits until the frame in hand is about `lead` seconds from shown, by how long the last frames
   /// took, or until it is shown, if sooner.
