@@ -21,7 +21,7 @@ class GlReplay::Steps {
  public:
   Steps(GlReplay& replay, const FramePlan& plan) : replay_(replay), plan_(plan) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window_);
-    bound_ = window_;
+    read_ = window_;
   }
   ~Steps() { glBindFramebuffer(GL_FRAMEBUFFER, window_); }
   Steps(const Steps&) = delete;
@@ -33,7 +33,7 @@ class GlReplay::Steps {
       Target(pass.target).Fit(pass.targetSize);
       glBindFramebuffer(GL_FRAMEBUFFER, Target(pass.target).Framebuffer());
     }
-    bound_ = Framebuffer(pass.target);
+    read_ = Framebuffer(pass.target);
     for (const auto& [program, sizeUniform, uprightUniform] : replay_.programs_.programs) {
       glUseProgram(program);
       glUniform2f(sizeUniform, static_cast<float>(pass.size.x), static_cast<float>(pass.size.y));
@@ -84,11 +84,13 @@ class GlReplay::Steps {
   void operator()(const Blit& blit) {
     // A blit keeps to the scissor, and these copy whole areas.
     ScissorTest(false);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer(blit.from));
+    // Left bound to read from: only draws follow in the pass, and they read from none.
+    if (const GLuint from = Framebuffer(blit.from); std::exchange(read_, from) != from) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    }
     glBlitFramebuffer(blit.fromLow.x, blit.fromLow.y, blit.fromHigh.x, blit.fromHigh.y,
                       blit.toLow.x, blit.toLow.y, blit.toHigh.x, blit.toHigh.y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, bound_);
   }
 
   void operator()(const DrawCommand& command) {
@@ -125,9 +127,9 @@ class GlReplay::Steps {
 
   GlReplay& replay_;
   const FramePlan& plan_;
-  /// The framebuffer bound when the replay began, and the one that the pass draws into.
+  /// The framebuffer bound when the replay began, and the one bound to read from.
   GLint window_ = 0;
-  GLuint bound_ = 0;
+  GLuint read_ = 0;
   /// Unknown, so that the first step that needs each sets it.
   std::optional<bool> scissorTest_, flat_, blend_;
   std::optional<std::pair<glm::ivec2, glm::ivec2>> scissor_;
