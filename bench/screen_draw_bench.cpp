@@ -1,10 +1,11 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include "allocations.h"
 #include "engine/render/draw_list.h"
 #include "engine/window/framebuffer.h"
+#include "engine/window/gl_backend.h"
 #include "engine/window/gl_programs.h"
-#include "engine/window/gl_renderer.h"
 #include "engine/window/gl_window.h"
 #include "game/core/shortcuts.h"
 #include "game/core/ui_manager.h"
@@ -205,7 +206,7 @@ void ScreenDraw(benchmark::State& state) {
   for (auto _ : state) {
     OffscreenTarget target(size);
     if (!target.Ready()) return state.SkipWithError("no GL context");
-    GlRenderer renderer;
+    GlBackend backend;
     const FloorFrame floor(size);
     std::vector<double> floors;
 
@@ -218,7 +219,7 @@ void ScreenDraw(benchmark::State& state) {
         screen.eachFrame();
         player.Frame();
         Loop::Draw(list, scale);
-        renderer.Render(list, {0, 0}, size, size);
+        backend.Render(list, {0, 0}, size, size);
       }
       // Each frame beside a floor frame: other programs' load then changes both alike.
       std::vector<double> each, floorsHere;
@@ -228,7 +229,7 @@ void ScreenDraw(benchmark::State& state) {
         player.Frame();
         Loop::Draw(list, scale);
         floorsHere.push_back(floor.Milliseconds());
-        each.push_back(TimeOnCard([&] { renderer.Render(list, {0, 0}, size, size); }));
+        each.push_back(TimeOnCard([&] { backend.Render(list, {0, 0}, size, size); }));
         layers = std::max(layers, Overdraw(list, size));
       }
       const std::string name = screen.name;
@@ -243,6 +244,49 @@ void ScreenDraw(benchmark::State& state) {
   }
 }
 BENCHMARK(ScreenDraw)->Arg(540)->Arg(954)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// What each kind of screen allocates on the game's thread a frame, as a window drawn by software
+/// GL does: the frame planned and its replay deferred, then replayed here, as the drawing thread
+/// would replay it. Run it through bench/frame-allocations.sh.
+void FrameAllocations(benchmark::State& state) {
+  const glm::ivec2 size(state.range(0), state.range(0) * 16 / 9);
+  const float scale = static_cast<float>(size.x) / kScreenSize.x;
+  support::Player& player = SharedGame::Get().player;
+  for (auto _ : state) {
+    OffscreenTarget target(size);
+    if (!target.Ready()) return state.SkipWithError("no GL context");
+    GlBackend backend({.deferReplay = true});
+    DrawList list;
+    const auto frame = [&] {
+      Loop::Draw(list, scale);
+      const int64_t before = Allocations();
+      backend.Render(list, {0, 0}, size, size);
+      const int64_t allocations = Allocations() - before;
+      backend.Replay(backend.Planned());
+      return static_cast<double>(allocations);
+    };
+    for (const Screen& screen : kScreens) {
+      if (!AtHome(player) || !screen.open(player)) {
+        return state.SkipWithError(fmt::format("no {}", screen.name).c_str());
+      }
+      for (double settled = 0; settled < kSettleSeconds; settled += 1 / 60.0) {
+        screen.eachFrame();
+        player.Frame();
+        (void)frame();
+      }
+      std::vector<double> each;
+      for (int i = 0; i < kFrames; ++i) {
+        screen.eachFrame();
+        player.Frame();
+        each.push_back(frame());
+      }
+      state.counters[screen.name] = Median(each);
+      state.counters[std::string(screen.name) + "_p95"] = Percentile(each, 95);
+      screen.close(player);
+    }
+  }
+}
+BENCHMARK(FrameAllocations)->Arg(540)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench

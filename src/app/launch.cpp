@@ -54,9 +54,9 @@ int Launch(const Settings& settings, std::function<void()> start) {
   const auto services = DesktopServices::Start(settings);
   if (!services) return Refuse(services.Reason(), kCannotRun);
 
-  const engine::Path keptPlace =
+  const engine::Path placeFile =
       settings.contained ? engine::Path() : xdg::StateHome() / "orvanta/window";
-  const auto status = engine::RunInWindow({"Orvanta", "logo_mark", std::move(start), keptPlace});
+  const auto status = engine::RunInWindow({"Orvanta", "logo_mark", std::move(start), placeFile});
   return status ? *status : Refuse(status.Reason(), kCannotRun);
 }
 

@@ -32,8 +32,8 @@ struct DrawnFrame {
 /// Every pixel outside them comes out as it did.
 /// A tile wholly inside one of `covers` of the frame now, whose triangles are as they were, hides
 /// what earlier batches changed there. A batch whose clip moved changed all that it painted, before
-/// and now. None when the two frames have other batches, textures or backgrounds, and nothing
-/// can be kept.
+/// and now. None when the two frames have other batches, textures or backgrounds, and the
+/// retained frame cannot be reused.
 std::optional<std::vector<Rect>> ChangedTiles(const DrawnFrame& before, const DrawList& now,
                                               glm::ivec2 size, std::span<const Cover> covers = {});
 

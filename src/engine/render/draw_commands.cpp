@@ -66,8 +66,7 @@ void PlanDraws(const DrawList& list, const ListRuns& runs, const Placement& into
           // part took 600 draws, and the game's heap grew by 30 MB.
           if (part.Intersection(runs.bounds[r]).Empty()) continue;
           const DrawRun& run = runs.runs[r];
-          commands.push_back(
-              {into.target, i, low, high, run.flat, !run.opaque, run.firstIndex, run.endIndex});
+          commands.push_back({i, low, high, run.flat, !run.opaque, run.firstIndex, run.endIndex});
         }
       }
     }

@@ -8,13 +8,15 @@
 
 namespace engine {
 
-/// The framebuffer that a command draws into: the one bound when the frame began (a window's, or
-/// one off the screen), the kept (retained) frame, or the base (static layer) beneath it.
-enum class DrawTarget : uint8_t { Bound, Kept, Base };
+/// The framebuffer that a render pass draws into. `Window` is the one bound when the frame's calls
+/// begin to be made: a window's, or one off the screen. `Retained` is the retained frame (the
+/// kept frame): a copy of the frame before, drawn again only where it changed and then copied into
+/// the window. `Base` is the static layer: the first batches of the frames, while they stay as they
+/// were, drawn once and copied into the retained frame where it changed.
+enum class DrawTarget : uint8_t { Window, Retained, Base };
 
-/// Where a list is drawn: its target, and how a frame's pixels lie in it.
+/// How a frame's pixels lie in the target that it is drawn into.
 struct Placement {
-  DrawTarget target = DrawTarget::Bound;
   /// Where the game's screen begins, in the target's pixels from the bottom left.
   glm::ivec2 corner{0};
   /// The height of a target whose rows are stored top first, which turns the frame upside down (a
@@ -25,10 +27,9 @@ struct Placement {
   std::pair<glm::ivec2, glm::ivec2> InTarget(glm::ivec2 low, glm::ivec2 high) const;
 };
 
-/// One draw call with the state that it needs, planned without GL. The renderer binds the batch's
-/// texture and sets what differs from the call before it.
+/// One draw call with the state that it needs, planned without GL, into the target of its render
+/// pass. The replay sets what differs from the call before it.
 struct DrawCommand {
-  DrawTarget target;
   /// The list's batch, whose texture it draws from.
   size_t batch;
   /// In the target's pixels, from the bottom left.

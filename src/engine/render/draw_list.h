@@ -21,10 +21,10 @@ struct Vertex {
 /// A frame, ready for the graphics card. It keeps its memory from one frame to the next.
 ///
 /// Everything that changes a pixel of the screen is in the list, or in a texture that it draws
-/// from, written through `Texture::Edit`: that is what makes a kept (retained) frame safe. The
-/// renderer draws a frame again only where its list differs from the one before, and whole when a
+/// from, written through `Texture::Edit`: that is what makes a retained frame (the kept frame)
+/// safe. A frame is drawn again only where its list differs from the one before, and whole when a
 /// texture sent new rows, so a uniform of a screen's own or GL state set outside the list would
-/// leave the kept frame showing what was.
+/// leave the retained frame showing what was.
 struct DrawList {
   /// One draw call: the indices from `firstIndex` up to the next batch's.
   struct Batch {

@@ -4,15 +4,15 @@
 
 namespace engine {
 
-void FindRuns(const DrawList& list, const std::function<bool(const Texture&)>& opaqueTexture,
-              ListRuns& found, size_t batches) {
+void CutIntoRuns(const DrawList& list, const std::function<bool(const Texture&)>& opaqueTexture,
+                 ListRuns& found, size_t batches) {
   found.runs.clear();
   found.batchRuns.clear();
   found.covers.clear();
   for (size_t i = 0; i < std::min(batches, list.batches.size()); ++i) {
     found.batchRuns.push_back(found.runs.size());
     if (list.batches[i].clip.Empty()) continue;
-    SplitIntoRuns(list, i, opaqueTexture, found.oneBatch);
+    CutIntoRuns(list, i, opaqueTexture, found.oneBatch);
     FindCovers(list, i, found.oneBatch, kLeastCover, found.covers);
     found.runs.insert(found.runs.end(), found.oneBatch.begin(), found.oneBatch.end());
   }

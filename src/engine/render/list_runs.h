@@ -28,9 +28,10 @@ struct ListRuns {
 /// draw calls that cutting the batches below it around it cost.
 inline constexpr float kLeastCover = 4 * 64 * 64;
 
-/// Cuts the first `batches` of `list`, or all, into runs and finds what each paints over.
+/// Cuts the first `batches` of `list`, or all, into runs, batch by batch, and finds what each
+/// paints over.
 /// `opaqueTexture` tells whether every pixel of a texture is opaque.
-void FindRuns(const DrawList& list, const std::function<bool(const Texture&)>& opaqueTexture,
-              ListRuns& found, size_t batches = std::numeric_limits<size_t>::max());
+void CutIntoRuns(const DrawList& list, const std::function<bool(const Texture&)>& opaqueTexture,
+                 ListRuns& found, size_t batches = std::numeric_limits<size_t>::max());
 
 }  // namespace engine

@@ -11,8 +11,8 @@ constexpr double kEasing = 0.25;
 
 }  // namespace
 
-DrawingThread::DrawingThread(SDL_Window* window, SDL_GLContext context)
-    : window_(window), context_(context), thread_([this] { Run(); }) {}
+DrawingThread::DrawingThread(SDL_Window* window, SDL_GLContext context, GlBackend& backend)
+    : window_(window), context_(context), backend_(backend), thread_([this] { Run(); }) {}
 
 DrawingThread::~DrawingThread() {
   {
@@ -23,10 +23,10 @@ DrawingThread::~DrawingThread() {
   thread_.join();
 }
 
-void DrawingThread::Show(GlCalls::Calls calls) {
+void DrawingThread::Show(GlBackend::PlannedFrame& frame) {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return !busy_; });
-  calls_ = std::move(calls);
+  frame_ = &frame;
   busy_ = true;
   handedAt_ = clock_.Seconds();
   lock.unlock();
@@ -47,15 +47,13 @@ void DrawingThread::Run() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return busy_ || ending_; });
     if (!busy_) break;
-    GlCalls::Calls calls = std::move(calls_);
+    GlBackend::PlannedFrame& frame = *frame_;
     lock.unlock();
 
     const double start = clock_.Seconds();
-    for (const auto& call : calls) call();
+    backend_.Replay(frame);
     SDL_GL_SwapWindow(window_);
     const double took = clock_.Seconds() - start;
-    // What they hold goes here, not on the game's thread.
-    calls.clear();
 
     lock.lock();
     drawing_ += (took - drawing_) * kEasing;

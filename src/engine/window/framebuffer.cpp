@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/window/gl_renderer.h"
+#include "engine/window/gl_driver.h"
 
 namespace engine {
 namespace {
@@ -17,7 +17,7 @@ constexpr GLenum kBgra = 0x80E1;
 void StoreColour(unsigned texture, glm::ivec2 size) {
   glBindTexture(GL_TEXTURE_2D, texture);
   // A window's pixels are blue, green, red and alpha in that order, on X and elsewhere.
-  static const bool windowOrder = GlRenderer::DrawsInSoftware();
+  static const bool windowOrder = DrawsInSoftware();
   if (windowOrder) {
     while (glGetError() != GL_NO_ERROR) {
     }

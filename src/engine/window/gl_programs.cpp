@@ -2,10 +2,7 @@
 
 #include <GLES3/gl3.h>
 
-#include <cstddef>
-
 #include "engine/base/log.h"
-#include "engine/render/draw_list.h"
 
 namespace engine {
 namespace {
@@ -67,33 +64,7 @@ GlPrograms GlPrograms::Make() {
     sizeUniform = glGetUniformLocation(program, "size");
     uprightUniform = glGetUniformLocation(program, "upright");
   }
-
-  GLuint array = 0, buffers[2];
-  glGenVertexArrays(1, &array);
-  glBindVertexArray(array);
-  glGenBuffers(2, buffers);
-  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                        BufferOffset(offsetof(Vertex, position)));
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                        BufferOffset(offsetof(Vertex, uv)));
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                        BufferOffset(offsetof(Vertex, color)));
-  for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
-
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   return made;
 }
-
-void GlPrograms::Place(glm::ivec2 size, bool flipped) const {
-  for (const auto& [program, sizeUniform, uprightUniform] : programs) {
-    glUseProgram(program);
-    glUniform2f(sizeUniform, static_cast<float>(size.x), static_cast<float>(size.y));
-    glUniform1f(uprightUniform, flipped ? -1.f : 1.f);
-  }
-}
-
-void GlPrograms::Use(bool flat) const { glUseProgram(programs[flat].name); }
 
 }  // namespace engine

@@ -15,21 +15,19 @@ inline const void* BufferOffset(size_t bytes) { return reinterpret_cast<const vo
 unsigned LinkProgram(const char* vertexShader, const char* fragmentShader);
 
 /// The two programs that draw every list, the general one and the one for plain colour, which
-/// reads no texture, over one vertex array laid out as `Vertex`.
+/// reads no texture. Each takes the size of the frame in pixels, and whether it is drawn upright
+/// or turned upside down (a vertical flip) for a target whose rows are stored top first. Lives as
+/// long as the context.
 struct GlPrograms {
   struct Program {
     unsigned name;
     int sizeUniform, uprightUniform;
   };
 
-  /// Links them, sets up the vertex array and its buffers, bound from then on, and the blending
-  /// of premultiplied colour. Needs a current context.
+  /// Links them. Needs a current context.
   static GlPrograms Make();
 
-  /// Sets both up to draw a frame of `size` pixels, turned upside down (a vertical flip) for a
-  /// target whose rows are stored top first.
-  void Place(glm::ivec2 size, bool flipped) const;
-  void Use(bool flat) const;
+  const Program& ForFlat(bool flat) const { return programs[flat ? 1 : 0]; }
 
   /// The general one, then the one for plain colour.
   std::array<Program, 2> programs{};

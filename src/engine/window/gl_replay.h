@@ -1,18 +1,30 @@
 #pragma once
 
-#include <span>
-
-#include "engine/render/draw_commands.h"
-#include "engine/window/gl_calls.h"
+#include "engine/render/frame_plan.h"
 #include "engine/window/gl_programs.h"
-#include "engine/window/texture_cache.h"
+#include "engine/window/gl_render_target.h"
+#include "engine/window/gl_textures.h"
+#include "engine/window/gl_vertex_input.h"
 
 namespace engine {
 
-/// Tells GL to make the planned draw commands of `list` into the bound target: it binds each
-/// batch's texture and sets the scissor, the program and the blending only where they differ from
-/// the command before. `programs` is read when the calls are made.
-void Replay(const DrawList& list, std::span<const DrawCommand> commands, GlCalls& gl,
-            TextureCache& textures, const GlPrograms& programs);
+/// The GL side of every frame: makes the GL calls that a frame plan asks for, step by step, and
+/// holds the GL objects that plans name (the textures, the retained frame and the base, the
+/// programs and the vertex input), made at the first replay. It is the only code that tells GL to
+/// draw a frame, and runs on whichever thread holds the context.
+class GlReplay {
+ public:
+  /// Makes the calls of `plan` into the framebuffer bound now, which is its window.
+  void Replay(const FramePlan& plan);
+
+ private:
+  class Steps;
+
+  bool made_ = false;
+  GlPrograms programs_;
+  GlVertexInput vertexInput_;
+  GlTextures textures_;
+  GlRenderTarget retained_, base_;
+};
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/window/kept_window.h"
+#include "engine/window/letterbox.h"
+#include "engine/window/remembered_window.h"
 
 namespace engine {
 namespace {
@@ -36,13 +37,6 @@ std::optional<InputEvent> KeyEvent(const SDL_KeyboardEvent& key) {
 }
 
 }  // namespace
-
-Letterbox::Letterbox(Vec2 windowSize) {
-  const Vec2 fits = glm::max(windowSize, 16.f) / kScreenSize;
-  scale = std::min(fits.x, fits.y);
-  size = glm::round(kScreenSize * scale);
-  corner = (glm::ivec2(windowSize) - size) / 2;
-}
 
 std::optional<InputEvent> Translate(const SDL_Event& event, SDL_Window* window) {
   switch (event.type) {

@@ -9,15 +9,6 @@
 
 namespace engine {
 
-/// Where the game's screen lies in a window: as large as fits, and centred.
-struct Letterbox {
-  explicit Letterbox(Vec2 windowSize);
-
-  float scale;
-  glm::ivec2 size;
-  glm::ivec2 corner;
-};
-
 /// What an SDL event means to the game, if anything. The stamp is left to the caller.
 std::optional<InputEvent> Translate(const SDL_Event& event, SDL_Window* window);
 

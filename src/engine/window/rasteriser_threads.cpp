@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/window/input_pump.h"
+#include "engine/window/letterbox.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/loop/loop.h"
 #include "engine/window/framebuffer.h"
-#include "engine/window/gl_renderer.h"
+#include "engine/window/gl_backend.h"
 #include "engine/window/gl_window.h"
 
 namespace engine {
@@ -14,9 +14,9 @@ Result<GlWindow> OpenOffscreen() {
   return GlWindow::Open("", 16, 16, SDL_WINDOW_HIDDEN);
 }
 
-Bitmap RenderToBitmap(GlRenderer& renderer, const DrawList& list, glm::ivec2 size) {
+Bitmap RenderToBitmap(GlBackend& backend, const DrawList& list, glm::ivec2 size) {
   const Framebuffer target(size);
-  renderer.Render(list, {0, 0}, size, size);
+  backend.Render(list, {0, 0}, size, size);
   return target.Read();
 }
 
@@ -25,10 +25,10 @@ Bitmap RenderToBitmap(GlRenderer& renderer, const DrawList& list, glm::ivec2 siz
 Result<Bitmap> TakeScreenshot(float scale) {
   [[clang::no_destroy]] static const Result<GlWindow> window = OpenOffscreen();
   if (!window) return Failure{window.Reason()};
-  static GlRenderer renderer;
+  static GlBackend backend;
   DrawList list;
   Loop::Draw(list, scale);
-  return RenderToBitmap(renderer, list, glm::round(kScreenSize * scale));
+  return RenderToBitmap(backend, list, glm::round(kScreenSize * scale));
 }
 
 }  // namespace engine

@@ -12,13 +12,15 @@
 #include "engine/base/log.h"
 #include "engine/loop/loop.h"
 #include "engine/window/drawing_thread.h"
-#include "engine/window/gl_renderer.h"
+#include "engine/window/gl_backend.h"
+#include "engine/window/gl_driver.h"
 #include "engine/window/gl_window.h"
 #include "engine/window/input_pump.h"
-#include "engine/window/kept_window.h"
+#include "engine/window/letterbox.h"
 #include "engine/window/lost_display.h"
 #include "engine/window/quiet_standard_error.h"
 #include "engine/window/rasteriser_threads.h"
+#include "engine/window/remembered_window.h"
 #include "engine/window/sound_card.h"
 
 namespace engine {
@@ -45,8 +47,8 @@ void SetIcon(SDL_Window* window, const std::string& sprite) {
 /// The two threads of a game in a window, and the little that they share.
 class RunningWindow {
  public:
-  RunningWindow(GlWindow& gl, KeptWindow& kept)
-      : window_(gl.window.get()), context_(gl.context.get()), kept_(kept) {}
+  RunningWindow(GlWindow& gl, RememberedWindow& remembered)
+      : window_(gl.window.get()), context_(gl.context.get()), remembered_(remembered) {}
 
   void Run(const std::function<void()>& start) {
     MeasureWindow();
@@ -71,7 +73,7 @@ class RunningWindow {
     if (PumpThread::Run(event)) return;
     if (event.type == SDL_QUIT) closing_ = true;
     if (event.type == SDL_WINDOWEVENT) MeasureWindow();
-    kept_.Follow(event);
+    remembered_.Follow(event);
     if (auto input = Translate(event, window_)) {
       input->stamp = clock_.Seconds();
       loop_.Post(*std::move(input));
@@ -80,15 +82,15 @@ class RunningWindow {
 
   void RunGame(const std::function<void()>& start) {
     SDL_GL_MakeCurrent(window_, context_);
-    const bool software = GlRenderer::DrawsInSoftware();
+    const bool software = DrawsInSoftware();
     const bool synchronized = SDL_GL_SetSwapInterval(1) == 0 && !software;
     // A graphics card draws while the game goes on; a software rasteriser does not, so there the
-    // frames are drawn on a thread of their own. The renderer outlives the calls that it keeps.
-    GlRenderer renderer({.deferCalls = software, .topFirstWindow = software});
+    // frames are replayed on a thread of their own, which the backend outlives.
+    GlBackend backend({.deferReplay = software, .topFirstWindow = software});
     std::optional<DrawingThread> drawing;
     if (software) {
       SDL_GL_MakeCurrent(window_, nullptr);
-      drawing.emplace(window_, context_);
+      drawing.emplace(window_, context_, backend);
     }
     DrawList list;
     Guarded(start);
@@ -102,10 +104,10 @@ class RunningWindow {
       const glm::ivec2 drawable(width_.load(), height_.load());
       const Letterbox box{Vec2(drawable)};
       Loop::Draw(list, box.scale);
-      renderer.Render(list, box.corner, box.size, drawable);
+      backend.Render(list, box.corner, box.size, drawable);
       if (drawing) {
         working_ += (clock_.Seconds() - frameStart - working_) * kEasing;
-        drawing->Show(renderer.TakeCalls());
+        drawing->Show(backend.Planned());
       } else {
         SDL_GL_SwapWindow(window_);
       }
@@ -131,7 +133,7 @@ class RunningWindow {
 
   SDL_Window* window_;
   SDL_GLContext context_;
-  KeptWindow& kept_;
+  RememberedWindow& remembered_;
   SteadyClock clock_;
   Loop loop_{clock_};
   double nextFrame_ = 0;
@@ -167,11 +169,11 @@ Result<int> OpenAndRun(const WindowOptions& options) {
   if (!gl) return Failure{gl.Reason()};
   SDL_SetWindowMinimumSize(gl->window.get(), kSmallestWindow.x, kSmallestWindow.y);
   SetIcon(gl->window.get(), options.icon);
-  KeptWindow kept(gl->window.get(), options.keptPlace);
+  RememberedWindow remembered(gl->window.get(), options.placeFile);
 
   const SoundCard sound;
-  RunningWindow(*gl, kept).Run(options.start);
-  kept.Keep();
+  RunningWindow(*gl, remembered).Run(options.start);
+  remembered.Save();
   return Loop::QuitRequested().value_or(0);
 }
 

@@ -15,7 +15,7 @@ struct WindowOptions {
   /// Runs on the game's thread, before the first frame.
   std::function<void()> start;
   /// The file that keeps the window's place and full screen between runs; none when empty.
-  Path keptPlace;
+  Path placeFile;
 };
 
 /// Opens a portrait window and the sound card, and runs the loop until the player or the game

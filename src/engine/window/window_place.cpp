@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/strings.h"
-#include "engine/window/input_pump.h"
+#include "engine/window/letterbox.h"
 
 namespace engine {
 namespace {

@@ -29,15 +29,13 @@ struct Quads {
   std::vector<DrawCommand> Planned(const Placement& into = {},
                                    size_t batches = std::numeric_limits<size_t>::max()) const {
     ListRuns runs;
-    FindRuns(list, [](const Texture&) { return false; }, runs, batches);
+    CutIntoRuns(list, [](const Texture&) { return false; }, runs, batches);
     std::vector<DrawCommand> commands;
     PlanScratch scratch;
     PlanDraws(list, runs, into, commands, scratch, batches);
     return commands;
   }
 };
-
-constexpr auto kBound = DrawTarget::Bound;
 
 /// A translucent quad over the window, then in a batch of its own an opaque panel.
 Quads UnderPanel(Rect panel) {
@@ -53,15 +51,15 @@ TEST(DrawCommands, WhatALaterCoverPaintsOverIsNotDrawn) {
   const Quads quads = UnderPanel({{100, 100}, {300, 300}});
   // The translucent quad in the four parts around the panel, then the panel with no blending.
   EXPECT_EQ(quads.Planned(), (std::vector<DrawCommand>{
-                                 {kBound, 0, {0, 0}, {320, 100}, true, true, 0, 6},
-                                 {kBound, 0, {0, 300}, {320, 320}, true, true, 0, 6},
-                                 {kBound, 0, {0, 100}, {100, 300}, true, true, 0, 6},
-                                 {kBound, 0, {300, 100}, {320, 300}, true, true, 0, 6},
-                                 {kBound, 1, {0, 0}, {320, 320}, true, false, 6, 12},
+                                 {0, {0, 0}, {320, 100}, true, true, 0, 6},
+                                 {0, {0, 300}, {320, 320}, true, true, 0, 6},
+                                 {0, {0, 100}, {100, 300}, true, true, 0, 6},
+                                 {0, {300, 100}, {320, 300}, true, true, 0, 6},
+                                 {1, {0, 0}, {320, 320}, true, false, 6, 12},
                              }));
   // The base is drawn alone: nothing that the batches after it paint is known to hide it.
   EXPECT_EQ(quads.Planned({}, 1),
-            (std::vector<DrawCommand>{{kBound, 0, {0, 0}, {320, 320}, true, true, 0, 6}}));
+            (std::vector<DrawCommand>{{0, {0, 0}, {320, 320}, true, true, 0, 6}}));
   // A panel too small to pay for the draw calls that it would cut hides nothing.
   EXPECT_EQ(UnderPanel({{100, 100}, {200, 200}}).Planned().size(), 2);
 }
@@ -74,9 +72,9 @@ TEST(DrawCommands, EachPartDrawsOnlyTheRunsThatMayPaintInIt) {
   quads.Batch();
   quads.Add({{100, 0}, {220, 320}}, kOpaque);
   EXPECT_EQ(quads.Planned(), (std::vector<DrawCommand>{
-                                 {kBound, 0, {0, 0}, {100, 320}, true, false, 0, 6},
-                                 {kBound, 0, {220, 0}, {320, 320}, true, true, 6, 12},
-                                 {kBound, 1, {0, 0}, {320, 320}, true, false, 12, 18},
+                                 {0, {0, 0}, {100, 320}, true, false, 0, 6},
+                                 {0, {220, 0}, {320, 320}, true, true, 6, 12},
+                                 {1, {0, 0}, {320, 320}, true, false, 12, 18},
                              }));
   // Painted after the run, the same panel in the same batch hides it just as well; painted
   // before, nothing.
@@ -86,10 +84,10 @@ TEST(DrawCommands, EachPartDrawsOnlyTheRunsThatMayPaintInIt) {
   one.Add({{100, 0}, {220, 320}}, kOpaque);
   one.Add({{250, 250}, {310, 310}}, kHalf);
   EXPECT_EQ(one.Planned(), (std::vector<DrawCommand>{
-                               {kBound, 0, {0, 0}, {100, 320}, true, true, 0, 6},
-                               {kBound, 0, {220, 0}, {320, 320}, true, true, 0, 6},
-                               {kBound, 0, {0, 0}, {320, 320}, true, false, 6, 12},
-                               {kBound, 0, {0, 0}, {320, 320}, true, true, 12, 18},
+                               {0, {0, 0}, {100, 320}, true, true, 0, 6},
+                               {0, {220, 0}, {320, 320}, true, true, 0, 6},
+                               {0, {0, 0}, {320, 320}, true, false, 6, 12},
+                               {0, {0, 0}, {320, 320}, true, true, 12, 18},
                            }));
 }
 
@@ -101,18 +99,17 @@ TEST(DrawCommands, ScissorsAreInTheTargetsOwnPixels) {
   const Case cases[] = {
       {{}, {10, 20}, {110, 220}},
       // Letterboxed in a wider window.
-      {{.target = kBound, .corner = {5, 7}}, {15, 27}, {115, 227}},
+      {{.corner = {5, 7}}, {15, 27}, {115, 227}},
       // A frame stored top first, for a window stored so: turned upside down.
-      {{.target = DrawTarget::Kept, .flippedHeight = 320}, {10, 100}, {110, 300}},
+      {{.flippedHeight = 320}, {10, 100}, {110, 300}},
   };
   Quads quads;
   // The clip is rounded to whole pixels.
   quads.Batch({{10.2f, 19.7f}, {110, 220}});
   quads.Add({{0, 0}, {320, 320}}, kHalf);
   for (const Case& each : cases) {
-    EXPECT_EQ(
-        quads.Planned(each.into),
-        (std::vector<DrawCommand>{{each.into.target, 0, each.low, each.high, true, true, 0, 6}}))
+    EXPECT_EQ(quads.Planned(each.into),
+              (std::vector<DrawCommand>{{0, each.low, each.high, true, true, 0, 6}}))
         << each.into.corner.x << ", " << each.into.flippedHeight;
   }
 }

@@ -30,7 +30,7 @@ struct Quads {
 
   std::vector<DrawRun> Runs(bool opaqueTexture = false) const {
     std::vector<DrawRun> runs;
-    SplitIntoRuns(list, 0, [&](const Texture&) { return opaqueTexture; }, runs);
+    CutIntoRuns(list, 0, [&](const Texture&) { return opaqueTexture; }, runs);
     return runs;
   }
 };

@@ -10,7 +10,7 @@
 #include "engine/render/light_pictures.h"
 #include "engine/text/markup.h"
 #include "engine/window/framebuffer.h"
-#include "engine/window/gl_renderer.h"
+#include "engine/window/gl_backend.h"
 #include "engine/window/gl_window.h"
 #include "engine/window/screenshot.h"
 #include "support/engine_test.h"
@@ -52,9 +52,9 @@ class Drawing : public support::EngineTest {
     return largest;
   }
 
-  /// A picture beneath that holds still long enough to be kept apart, then a disc that moves over
-  /// it, the picture made anew, and another background for a frame, which draws it and the next
-  /// whole: each frame's list, drawn at a quarter of the screen's size, goes to `draw`.
+  /// A picture beneath that holds still long enough to go into the base, then a disc that moves
+  /// over it, the picture made anew, and another background for a frame, which draws it and the
+  /// next whole: each frame's list, drawn at a quarter of the screen's size, goes to `draw`.
   void PlayChangingFrames(const std::function<void(const DrawList&, int frame)>& draw) {
     const auto still = [](uint32_t shade) {
       const auto texture = std::make_shared<Texture>(4, 4);
@@ -69,7 +69,7 @@ class Drawing : public support::EngineTest {
     Disc({0, 0}, Color::Hex(0x204080)).Owner().SetLocalScale(2.5f);
     DrawList list;
     for (int frame = 0; frame < 60; ++frame) {
-      if (frame > GlRenderer::kSettledFrames + 2) {
+      if (frame > FramePlanner::kSettledFrames + 2) {
         moving.Owner().SetPosition(Vec2(0.05f * frame, 0.3f));
       }
       if (frame == 45) picture.SetSprite(still(0x301020));
@@ -115,17 +115,17 @@ TEST_F(Drawing, AFrameDrawnOnlyWhereItChangedIsTheFrameDrawnWhole) {
   Disc({0, 0}, kWhite);
   Renderer& moving = Disc({1, 1}, Color::Hex(0xff0000).WithAlpha(0.5f));
   Disc({1.5f, 1}, Color::Hex(0x0000ff));
-  // The first sends the atlas to the card; the second changes nothing and keeps the frame.
+  // The first sends the atlas to the card; the second changes nothing and is retained.
   (void)TakeScreenshot(0.25f);
   (void)TakeScreenshot(0.25f);
   moving.Owner().SetPosition(Vec2(1.3f, 0.8f));
-  const auto kept = TakeScreenshot(0.25f)->pixels;
-  // The frames after one of another background cannot be kept and are drawn whole.
+  const auto retained = TakeScreenshot(0.25f)->pixels;
+  // The frames after one of another background cannot reuse the retained frame and are drawn whole.
   camera->background = kWhite;
   (void)TakeScreenshot(0.25f);
   camera->background = kBlack;
   const auto whole = TakeScreenshot(0.25f)->pixels;
-  EXPECT_TRUE(kept == whole);
+  EXPECT_TRUE(retained == whole);
 }
 
 TEST_F(Drawing, WhatMovesOverAStillPictureAndBeneathAnOpaqueDiscIsRedrawnOnlyWhereItIsSeen) {
@@ -142,39 +142,39 @@ TEST_F(Drawing, WhatMovesOverAStillPictureAndBeneathAnOpaqueDiscIsRedrawnOnlyWhe
   (void)TakeScreenshot(0.25f);
   const std::vector<Vec2> steps = {{0.7f, 0.3f}, {0.6f, 2.2f}, {0.2f, 0.4f}};
   for (const Vec2 step : steps) {
-    // A frame that changes nothing after one drawn whole is the first to be kept, and the picture
-    // that stays is kept apart once it has stayed long enough.
-    for (int frame = 0; frame <= GlRenderer::kSettledFrames; ++frame) (void)TakeScreenshot(0.25f);
+    // A frame that changes nothing after one drawn whole is the first to be retained, and the
+    // picture that stays goes into the base once it has stayed long enough.
+    for (int frame = 0; frame <= FramePlanner::kSettledFrames; ++frame) (void)TakeScreenshot(0.25f);
     moving.Owner().SetPosition(step);
-    const auto kept = TakeScreenshot(0.25f)->pixels;
+    const auto retained = TakeScreenshot(0.25f)->pixels;
     // Drawn whole after a frame of another background, which also empties the base.
     camera->background = kWhite;
     (void)TakeScreenshot(0.25f);
     camera->background = kBlack;
-    EXPECT_TRUE(kept == TakeScreenshot(0.25f)->pixels) << step.x << ", " << step.y;
+    EXPECT_TRUE(retained == TakeScreenshot(0.25f)->pixels) << step.x << ", " << step.y;
   }
 }
 
-TEST_F(Drawing, FramesWhoseCallsAreMadeOnlyAfterTheNextIsWorkedOutComeOutAsThoseDrawnAtOnce) {
+TEST_F(Drawing, FramesReplayedOnlyAfterTheNextIsPlannedComeOutAsThoseDrawnAtOnce) {
   (void)TakeScreenshot(0.25f);  // for a context
   const Framebuffer atOnceDrawn(kSize), laterDrawn(kSize);
-  GlRenderer atOnce, later({.deferCalls = true});
-  GlCalls::Calls inHand;
+  GlBackend atOnce, later({.deferReplay = true});
+  GlBackend::PlannedFrame* inHand = nullptr;
   Bitmap expected(0, 0);
   PlayChangingFrames([&](const DrawList& list, int frame) {
     atOnceDrawn.Bind();
     atOnce.Render(list, {0, 0}, kSize, kSize);
     later.Render(list, {0, 0}, kSize, kSize);
-    // The calls of the frame before are made only now.
+    // The frame before is replayed only now.
     laterDrawn.Bind();
-    for (const auto& call : inHand) call();
+    if (inHand) later.Replay(*inHand);
     if (frame > 0) EXPECT_TRUE(laterDrawn.Read().pixels == expected.pixels) << frame;
     expected = atOnceDrawn.Read();
-    inHand = later.TakeCalls();
+    inHand = &later.Planned();
   });
 }
 
-TEST_F(Drawing, FramesKeptTopFirstForAWindowThatKeepsItsRowsSoAreShownTheRightWayUp) {
+TEST_F(Drawing, FramesRetainedTopFirstForAWindowThatKeepsItsRowsSoAreShownTheRightWayUp) {
   (void)TakeScreenshot(0.25f);
   SDL_Window* const shared = SDL_GL_GetCurrentWindow();
   const SDL_GLContext context = SDL_GL_GetCurrentContext();
@@ -182,7 +182,7 @@ TEST_F(Drawing, FramesKeptTopFirstForAWindowThatKeepsItsRowsSoAreShownTheRightWa
     const auto window = GlWindow::Open("", kSize.x, kSize.y, SDL_WINDOW_HIDDEN);
     EXPECT_TRUE(window) << window.Reason();
     const Framebuffer offscreen(kSize);
-    GlRenderer intoFramebuffer, intoWindow({.topFirstWindow = true});
+    GlBackend intoFramebuffer, intoWindow({.topFirstWindow = true});
     if (window) {
       PlayChangingFrames([&](const DrawList& list, int frame) {
         offscreen.Bind();
@@ -197,22 +197,22 @@ TEST_F(Drawing, FramesKeptTopFirstForAWindowThatKeepsItsRowsSoAreShownTheRightWa
   SDL_GL_MakeCurrent(shared, context);
 }
 
-TEST_F(Drawing, AWindowALittleLargerThanTheScreenIsBlackBesideItWhetherAFrameIsKeptOrNot) {
+TEST_F(Drawing, AWindowALittleLargerThanTheScreenIsBlackBesideItWhetherAFrameIsRetainedOrNot) {
   (void)TakeScreenshot(0.25f);
   camera->background = Color::Hex(0x204060);
   Disc({0, 0}, kWhite);
   // A pixel wider or taller, which the letterbox fits the screen to with no corner.
   for (const glm::ivec2 window : {kSize + glm::ivec2(1, 0), kSize + glm::ivec2(0, 1)}) {
     const Framebuffer target(window);
-    GlRenderer renderer;
+    GlBackend backend;
     DrawList list;
-    // Drawn whole, then kept, then shown from what is kept.
+    // Drawn whole, then into the retained frame, then shown from it.
     for (int frame = 0; frame < 3; ++frame) {
       // What the window held before.
       glClearColor(1, 0, 0, 1);
       glClear(GL_COLOR_BUFFER_BIT);
       Loop::Draw(list, 0.25f);
-      renderer.Render(list, {0, 0}, kSize, window);
+      backend.Render(list, {0, 0}, kSize, window);
       const Bitmap seen = target.Read();
       const auto spare = [&](int x, int y) {
         return x >= kSize.x || seen.height - 1 - y >= kSize.y;

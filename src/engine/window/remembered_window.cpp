@@ -1,4 +1,4 @@
-#include "engine/window/kept_window.h"
+#include "engine/window/remembered_window.h"
 
 #include <vector>
 
@@ -44,7 +44,8 @@ bool IsFullScreenSwitch(const SDL_Keysym& key) {
   return key.sym == SDLK_F11 || (enter && (key.mod & KMOD_ALT) != 0);
 }
 
-KeptWindow::KeptWindow(SDL_Window* window, Path file) : window_(window), file_(std::move(file)) {
+RememberedWindow::RememberedWindow(SDL_Window* window, Path file)
+    : window_(window), file_(std::move(file)) {
   place_ = FittedPlace(ReadPlace(file_), UsableAreas());
   SDL_SetWindowSize(window_, place_.size.x, place_.size.y);
   // A window manager frames a window that is not yet shown with its frame's corner where the
@@ -55,13 +56,13 @@ KeptWindow::KeptWindow(SDL_Window* window, Path file) : window_(window), file_(s
   SDL_ShowWindow(window_);
 }
 
-void KeptWindow::Follow(const SDL_Event& event) {
+void RememberedWindow::Follow(const SDL_Event& event) {
   if (event.type == SDL_WINDOWEVENT && Windowed()) Remember();
   const bool pressed = event.type == SDL_KEYDOWN && !event.key.repeat;
   if (pressed && IsFullScreenSwitch(event.key.keysym)) SwitchFullScreen();
 }
 
-void KeptWindow::Keep() {
+void RememberedWindow::Save() {
   if (file_.empty()) return;
   if (Windowed()) Remember();
   place_.fullScreen = (SDL_GetWindowFlags(window_) & kFullScreen) != 0;
@@ -70,7 +71,7 @@ void KeptWindow::Keep() {
   }
 }
 
-void KeptWindow::SwitchFullScreen() {
+void RememberedWindow::SwitchFullScreen() {
   const bool fullScreen = (SDL_GetWindowFlags(window_) & kFullScreen) != 0;
   if (!fullScreen && Windowed()) Remember();
   // The window manager gives the window back the place that it had, even to one that opened full
@@ -78,13 +79,13 @@ void KeptWindow::SwitchFullScreen() {
   SDL_SetWindowFullscreen(window_, fullScreen ? 0 : kFullScreen);
 }
 
-bool KeptWindow::Windowed() const {
+bool RememberedWindow::Windowed() const {
   constexpr Uint32 kNotWindowed =
       SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
   return (SDL_GetWindowFlags(window_) & kNotWindowed) == 0;
 }
 
-void KeptWindow::Remember() {
+void RememberedWindow::Remember() {
   glm::ivec2 corner, size;
   SDL_GetWindowPosition(window_, &corner.x, &corner.y);
   SDL_GetWindowSize(window_, &size.x, &size.y);
