@@ -73,12 +73,15 @@ class AsAPlayer : public testing::Test {
     if (geteuid() != 0) GTEST_SKIP() << "making a user and starting the service need root";
     ASSERT_TRUE(screen_.Ready()) << screen_.Output();
     player_.Own(home_.Path());
+    passed_ = player_.Reach(ProgramFolder() / "orvanta");
     Words reach = player_.As();
     reach.insert(reach.end(), {"test", "-x", (ProgramFolder() / "orvanta").string()});
     ASSERT_EQ(ChildProcess(reach).Wait(), 0)
         << "the player cannot run " << ProgramFolder() / "orvanta"
         << ": the build must lie where every user may read it";
   }
+
+  void TearDown() override { player_.Unreach(passed_); }
 
   /// A program of the build's, run by the player with `environment` and nothing of the test's.
   Words AsPlayer(const std::string& program, const Words& environment) const {
@@ -134,6 +137,8 @@ class AsAPlayer : public testing::Test {
 
   const support::OrdinaryUser player_;
   support::TempFolder home_;
+  /// The folders above the build that the player was let through.
+  std::vector<std::filesystem::path> passed_;
 
  private:
   support::VirtualScreen screen_{"1080x1920x24"};

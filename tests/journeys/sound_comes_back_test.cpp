@@ -527,7 +527,7 @@ void Pactl(const support::RealSoundServer& server, Words words) {
 }
 
 TEST_F(NoSilentHole, AServerThatRefusesTheStreamLeavesSdlsDevicePlayingUntilTheServerPlays) {
-  const support::PulseServer refusing(44'100, false);
+  const support::PulseServer refusing(44'100, {}, false);
   const support::PulseServer alsa;
   AlsaPlaysTo(alsa);
   Start(refusing);

@@ -43,4 +43,25 @@ void OrdinaryUser::Own(const std::filesystem::path& path) const {
   }
 }
 
+std::vector<std::filesystem::path> OrdinaryUser::Reach(const std::filesystem::path& path) const {
+  std::vector<std::filesystem::path> given;
+  for (auto folder = std::filesystem::absolute(path).parent_path();;
+       folder = folder.parent_path()) {
+    std::vector<std::string> pass = As();
+    pass.insert(pass.end(), {"test", "-x", folder.string()});
+    if (ChildProcess(pass).Wait() != 0 &&
+        ChildProcess({"setfacl", "--modify", "u:" + name_ + ":x", folder.string()}).Wait() == 0) {
+      given.push_back(folder);
+    }
+    if (folder == folder.root_path()) break;
+  }
+  return given;
+}
+
+void OrdinaryUser::Unreach(const std::vector<std::filesystem::path>& folders) const {
+  for (const auto& folder : folders) {
+    ChildProcess({"setfacl", "--remove", "u:" + name_, folder.string()}).Wait();
+  }
+}
+
 }  // namespace support

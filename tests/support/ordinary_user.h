@@ -21,6 +21,11 @@ class OrdinaryUser {
   std::vector<std::string> As() const;
   /// Gives `path`, and all that it holds, to this user.
   void Own(const std::filesystem::path& path) const;
+  /// Lets this user pass through each folder above `path` that it may not, as a build that lies in
+  /// root's home needs: an entry in the folder's access list for this user alone, which lets it
+  /// pass and read nothing. The folders given so, to be given back with `Unreach`.
+  std::vector<std::filesystem::path> Reach(const std::filesystem::path& path) const;
+  void Unreach(const std::vector<std::filesystem::path>& folders) const;
 
  private:
   std::string name_ = "orvanta-player";
