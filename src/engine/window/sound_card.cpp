@@ -37,6 +37,7 @@ class SoundCard::ServerOf final : public SoundCard::Server {
   bool Connect() override { return stream_.Connect(); }
   bool Play() override { return stream_.Play(); }
   bool Hung() const override { return stream_.Hung(); }
+  bool Refuses() const override { return stream_.Refuses(); }
   bool Lost() const override { return stream_.Lost(); }
   void Close() override { stream_.Close(); }
 
@@ -83,8 +84,13 @@ void SoundCard::Start() {
 /// SDL's device, when it plays, plays silence while a server is tried: never two ways mixing at
 /// once. A server that answers and refuses the stream leaves it playing.
 bool SoundCard::PlayThroughServer() {
+  bool refused = false;
   for (const auto& server : servers_) {
-    if (!server->Connect()) continue;
+    // One with no sink is asked nothing more, so that SDL's device, if it plays, goes on unbroken.
+    if (!server->Connect()) {
+      refused = refused || server->Refuses();
+      continue;
+    }
     device_.Hold();
     if (server->Play()) {
       device_.Close();
@@ -95,9 +101,10 @@ bool SoundCard::PlayThroughServer() {
       return true;
     }
     server->Close();
-    if (!std::exchange(refusalSaid_, true)) {
-      Log::Warning("The sound server answers and refuses to play; trying it again every second");
-    }
+    refused = true;
+  }
+  if (refused && !std::exchange(refusalSaid_, true)) {
+    Log::Warning("The sound server answers and refuses to play; trying it again every second");
   }
   device_.Resume();
   return false;

@@ -35,6 +35,8 @@ class SoundCard {
     virtual bool Connect() = 0;
     virtual bool Play() = 0;
     virtual bool Hung() const = 0;
+    /// It answered the last connection, and will play nothing: there is no sink.
+    virtual bool Refuses() const = 0;
     virtual bool Lost() const = 0;
     virtual void Close() = 0;
   };

@@ -145,6 +145,7 @@ bool SoundServer::Connect() {
     SoundServer* server;
     bool told = false;
     bool pipeWire = false;
+    bool sink = false;
   } asked{this};
   pa_operation* asking = pa_context_get_server_info(
       context_,
@@ -152,6 +153,7 @@ bool SoundServer::Connect() {
         auto& asked = *static_cast<Asked*>(data);
         asked.pipeWire =
             info && std::string_view(info->server_name).find("PipeWire") != std::string_view::npos;
+        asked.sink = info && info->default_sink_name && *info->default_sink_name;
         asked.told = true;
         pa_threaded_mainloop_signal(asked.server->loop_, 0);
       },
@@ -163,7 +165,8 @@ bool SoundServer::Connect() {
   // a minute on a machine loaded four times over, where 60 ms kept the sound whole.
   if (asked.pipeWire) latency_ = std::max(latency_.load(), kLatencyOrdinary);
   pipeWire_ = asked.pipeWire;
-  return told;
+  refuses_ = told && !asked.sink;
+  return told && !refuses_;
 }
 
 bool SoundServer::Play() {

@@ -29,13 +29,17 @@ class SoundServer {
   std::chrono::milliseconds Latency() const { return latency_; }
 
   /// Connects to the server, and gives up after a deadline: some servers accept a connection and
-  /// never answer. False when no server answered in time.
+  /// never answer. False when no server answered in time, or when the one that did has nowhere to
+  /// play (`Refuses`).
   bool Connect();
   /// Starts the stream over the connection. False when the server refused it.
   bool Play();
   /// True when the last connection was given up at the deadline: something holds the server's
   /// place and says nothing.
   bool Hung() const { return late_; }
+  /// True when the last server that answered has no sink, as one between two sound cards or whose
+  /// card's profile is off: it would refuse a stream.
+  bool Refuses() const { return refuses_; }
   /// True once the connection or the stream has failed: nothing plays until it is made again.
   bool Lost() const { return lost_; }
   /// Ends the stream and the connection. No mixing happens after it returns.
@@ -62,6 +66,7 @@ class SoundServer {
   std::atomic<std::chrono::milliseconds> latency_;
   std::atomic<bool> lost_ = false;
   bool late_ = false;
+  bool refuses_ = false;
   /// The server names itself PipeWire.
   bool pipeWire_ = false;
 };
