@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What each kind of screen allocates on the game's thread a frame, the median and the 95th
-# percentile, as a window drawn by software GL plans a frame and defers its GL calls; for one build,
-# or two side by side.
+# percentile, as a window drawn by software GL plans a frame and hands the plan to the drawing
+# thread; for one build, or two side by side.
 # usage: bench/frame-allocations.sh BUILD_FOLDER [OTHER_BUILD_FOLDER]
 set -euo pipefail
 work=$(mktemp -d)

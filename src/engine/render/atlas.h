@@ -34,9 +34,9 @@ class Atlas {
   /// An opaque white spot.
   const TextureRegion& White() const { return white_; }
   /// Empties the textures of earlier generations. The frame before may still be being drawn from
-  /// them on the drawing thread: its calls hold the card's copy and the rows that they send, and
-  /// the renderer gives the card's copy up in a later frame's calls, after them. `scale` is window
-  /// pixels to a screen pixel.
+  /// them on the drawing thread: its plan holds the rows that it sends, and the card's copy is
+  /// given up by a `TextureDestroy` in a later frame's plan, after it. `scale` is window pixels to
+  /// a screen pixel.
   void BeginFrame(float scale);
   /// That of the last frame; 0 before the first.
   float Scale() const { return scale_; }

@@ -11,8 +11,8 @@ namespace engine {
 /// What of a drawn frame is kept to tell where the next one paints differently.
 struct DrawnFrame {
   struct Batch {
-    /// Compared only: a texture made anew at the same address is sent to the card, which tells
-    /// the renderer to draw everything.
+    /// Compared only: a texture made anew at the same address is sent to the card, and a frame
+    /// that sends pixels is drawn whole.
     const Texture* texture;
     Rect clip;
     size_t firstIndex;
@@ -32,8 +32,8 @@ struct DrawnFrame {
 /// Every pixel outside them comes out as it did.
 /// A tile wholly inside one of `covers` of the frame now, whose triangles are as they were, hides
 /// what earlier batches changed there. A batch whose clip moved changed all that it painted, before
-/// and now. None when the two frames have other batches, textures or backgrounds, and the
-/// retained frame cannot be reused.
+/// and now. None when the two frames have other batches, textures or backgrounds (whether the
+/// retained frame is reused then is `ChooseStrategy`'s rule).
 std::optional<std::vector<Rect>> ChangedTiles(const DrawnFrame& before, const DrawList& now,
                                               glm::ivec2 size, std::span<const Cover> covers = {});
 

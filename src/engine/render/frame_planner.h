@@ -92,7 +92,8 @@ class FramePlanner {
                   FramePlan& plan);
   /// A pass into the window that copies the retained frame into it.
   void PlanShow(glm::ivec2 corner, glm::ivec2 size, glm::ivec2 window, FramePlan& plan);
-  /// Sends the indices of `list`, cuts its first `batches` into runs, and plans their draws.
+  /// Sends the indices of `list` and plans the draws of its first `batches` from the runs found
+  /// last.
   void PlanDraws(const DrawList& list, const Placement& into, FramePlan& plan,
                  size_t batches = std::numeric_limits<size_t>::max());
   /// Cuts the first `batches` of the list, or all, into runs and finds what they paint over.

@@ -51,8 +51,8 @@ class LightPictures {
   /// for a moment now and then, keep their rings.
   static constexpr long kStillFrames = 30;
   /// Lights are pictured only this many at once, in the frame after as many have held still long
-  /// enough: a picture sent to the card also has the renderer keep the frame's still batches
-  /// anew, half a second later, which one light's triangles do not repay.
+  /// enough: a picture sent to the card also drops the base, the frame's still batches drawn
+  /// once, which is drawn again half a second later, and one light's triangles do not repay that.
   static constexpr long kLeastPicturedAtOnce = 8;
 
   static LightPictures& Instance();

@@ -8,8 +8,8 @@ namespace engine {
 /// or the base is drawn into. Lives as long as the context.
 class GlRenderTarget {
  public:
-  /// Makes the framebuffer, or sizes its storage anew, when it is not of `size`; it is then bound.
-  /// Needs a current context.
+  /// Makes the framebuffer, or sizes its storage anew, when it is not of `size`, and leaves it
+  /// bound then; when it is of `size` already, binds nothing. Needs a current context.
   void Fit(glm::ivec2 size);
   unsigned Framebuffer() const { return framebuffer_; }
 

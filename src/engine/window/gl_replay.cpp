@@ -16,7 +16,8 @@ void Clear(Color color) {
 }  // namespace
 
 /// The replay of one plan's steps, with the GL state that they left set, so that each sets only
-/// what differs from the step before. What a pass sets is unknown at the start of the next.
+/// what differs from the step before. Each pass binds its target, sets both programs' size and
+/// flip, and forgets the rest, so that no state a pass left is trusted in the next.
 class GlReplay::Steps {
  public:
   Steps(GlReplay& replay, const FramePlan& plan) : replay_(replay), plan_(plan) {
@@ -84,7 +85,8 @@ class GlReplay::Steps {
   void operator()(const Blit& blit) {
     // A blit keeps to the scissor, and these copy whole areas.
     ScissorTest(false);
-    // Left bound to read from: only draws follow in the pass, and they read from none.
+    // Left bound to read from: the replay takes it that only draws follow a blit in its pass, and
+    // they read from no framebuffer.
     if (const GLuint from = Framebuffer(blit.from); std::exchange(read_, from) != from) {
       glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     }
