@@ -21,9 +21,9 @@ bool Fits(const DrawRun& run, const DrawRun& into) {
 
 }  // namespace
 
-void CutIntoRuns(const DrawList& list, size_t batch,
-                 const std::function<bool(const Texture&)>& opaqueTexture,
-                 std::vector<DrawRun>& runs) {
+void CutBatchIntoRuns(const DrawList& list, size_t batch,
+                      const std::function<bool(const Texture&)>& opaqueTexture,
+                      std::vector<DrawRun>& runs) {
   runs.clear();
   const auto& [texture, clip, first] = list.batches[batch];
   const size_t end =

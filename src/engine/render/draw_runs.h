@@ -21,8 +21,8 @@ struct DrawRun {
 
 /// Cuts batch `batch` of `list` into runs of like triangles, in their order. `opaqueTexture` tells
 /// whether every pixel of a texture is opaque.
-void CutIntoRuns(const DrawList& list, size_t batch,
-                 const std::function<bool(const Texture&)>& opaqueTexture,
-                 std::vector<DrawRun>& runs);
+void CutBatchIntoRuns(const DrawList& list, size_t batch,
+                      const std::function<bool(const Texture&)>& opaqueTexture,
+                      std::vector<DrawRun>& runs);
 
 }  // namespace engine

@@ -12,7 +12,7 @@ void CutIntoRuns(const DrawList& list, const std::function<bool(const Texture&)>
   for (size_t i = 0; i < std::min(batches, list.batches.size()); ++i) {
     found.batchRuns.push_back(found.runs.size());
     if (list.batches[i].clip.Empty()) continue;
-    CutIntoRuns(list, i, opaqueTexture, found.oneBatch);
+    CutBatchIntoRuns(list, i, opaqueTexture, found.oneBatch);
     FindCovers(list, i, found.oneBatch, kLeastCover, found.covers);
     found.runs.insert(found.runs.end(), found.oneBatch.begin(), found.oneBatch.end());
   }

@@ -117,7 +117,7 @@ TEST(ChangedTiles, WhatChangesBeneathAnOpaqueShapeThatStayedIsNotSeen) {
   squares.Add({{64, 64}, {192, 192}});
   const auto covers = [](const DrawList& list) {
     std::vector<DrawRun> runs;
-    CutIntoRuns(list, 1, [](const Texture&) { return false; }, runs);
+    CutBatchIntoRuns(list, 1, [](const Texture&) { return false; }, runs);
     std::vector<Cover> found;
     FindCovers(list, 1, runs, 100, found);
     return found;

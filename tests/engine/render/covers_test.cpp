@@ -37,7 +37,7 @@ struct Shapes {
 
   std::vector<Rect> Covers() const {
     std::vector<DrawRun> runs;
-    CutIntoRuns(list, 0, [](const Texture&) { return false; }, runs);
+    CutBatchIntoRuns(list, 0, [](const Texture&) { return false; }, runs);
     std::vector<Cover> covers;
     FindCovers(list, 0, runs, 100, covers);
     std::vector<Rect> pixels;

@@ -30,7 +30,7 @@ struct Quads {
 
   std::vector<DrawRun> Runs(bool opaqueTexture = false) const {
     std::vector<DrawRun> runs;
-    CutIntoRuns(list, 0, [&](const Texture&) { return opaqueTexture; }, runs);
+    CutBatchIntoRuns(list, 0, [&](const Texture&) { return opaqueTexture; }, runs);
     return runs;
   }
 };

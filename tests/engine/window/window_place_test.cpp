@@ -13,7 +13,7 @@ using glm::ivec2;
 /// A primary display with a panel along its foot, and a smaller one to its right.
 constexpr DesktopArea kDisplays[] = {{{0, 0}, {1920, 1040}}, {{1920, 0}, {1280, 1024}}};
 
-TEST(WindowPlace, AKeptWindowOpensWhereItWasLeftUnlessItNoLongerFits) {
+TEST(WindowPlace, ARememberedWindowOpensWhereItWasLeftUnlessItNoLongerFits) {
   // The portrait sizes that fit the two displays, short of a title bar.
   const ivec2 fitsFirst(513, 912), fitsSecond(504, 896);
   const std::pair<std::optional<WindowPlace>, WindowPlace> cases[] = {
