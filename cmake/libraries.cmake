@@ -9,7 +9,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(spdlog REQUIRED)
 
-pkg_check_modules(window REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 libpulse dbus-1 x11)
+pkg_check_modules(window REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 libpipewire-0.3 libpulse dbus-1 x11)
 pkg_check_modules(text REQUIRED IMPORTED_TARGET pangocairo pangoft2 fontconfig)
 pkg_check_modules(media REQUIRED IMPORTED_TARGET sndfile theoradec ogg)
 pkg_check_modules(services REQUIRED IMPORTED_TARGET sqlite3 libcurl libzip libnotify)

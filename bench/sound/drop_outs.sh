@@ -30,7 +30,7 @@ read -r display <&3
 export DISPLAY=:$display
 # The system bus of the desktop's real-time service, where as_player.sh gives one.
 system_bus=${DBUS_SYSTEM_BUS_ADDRESS:+DBUS_SYSTEM_BUS_ADDRESS=$DBUS_SYSTEM_BUS_ADDRESS}
-${GAME_WRAPPER:-} env -i HOME="$work" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" $system_bus LIBGL_ALWAYS_SOFTWARE=1 \
+${GAME_WRAPPER:-} env -i HOME="$work" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" "${client_env[@]}" $system_bus LIBGL_ALWAYS_SOFTWARE=1 \
   LP_NUM_THREADS="${LP_NUM_THREADS:-$(nproc)}" LD_PRELOAD="$work/swap_stamps.so" \
   SWAP_LOG="$work/swaps.txt" "$build/orvanta" >"$work/game.log" 2>&1 &
 game=$!

@@ -18,7 +18,7 @@ trap 'kill $(jobs -p) 2>/dev/null || true; stop_server; rm -rf "$work"' EXIT
 start_server "$server" "$work/server"
 
 heard() {
-  env -i HOME="$work" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" "$@" 2>>"$work/game.log"
+  env -i HOME="$work" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" "${client_env[@]}" "$@" 2>>"$work/game.log"
 }
 loops=()
 busy() {

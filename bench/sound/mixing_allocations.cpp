@@ -1,13 +1,15 @@
 // What the thread that mixes allocates while it fills the sound server's stream: the game's sound
 // card plays the mixer through the server that the environment names, with the frame clock run as
 // a frame loop runs it, and this program counts the allocations made inside the stream's write
-// callbacks. It stands between the engine and the client library: its own `malloc`, `calloc` and
-// `realloc` count and pass on to the C library's, and its own `pa_stream_set_write_callback` wraps
-// the engine's callback in one that counts.
+// callbacks, or inside the process callbacks of PipeWire's own stream. It stands between the
+// engine and the client libraries: its own `malloc`, `calloc` and `realloc` count and pass on to
+// the C library's, and its own `pa_stream_set_write_callback` and `pw_stream_add_listener` wrap the
+// engine's callback in one that counts.
 //
 // usage: mixing-allocations SECONDS   (prints "callbacks N allocations N")
 
 #include <dlfcn.h>
+#include <pipewire/stream.h>
 #include <pulse/stream.h>
 
 #include <atomic>
@@ -44,6 +46,18 @@ void CountedWrite(pa_stream* stream, size_t bytes, void*) {
   ++callbacks;
 }
 
+/// The engine's events for PipeWire's stream, and the same with its process callback counted.
+const pw_stream_events* engineEvents = nullptr;
+void* engineProcessData = nullptr;
+pw_stream_events countedEvents{};
+
+void CountedProcess(void*) {
+  counting = true;
+  engineEvents->process(engineProcessData);
+  counting = false;
+  ++callbacks;
+}
+
 }  // namespace
 
 extern "C" {
@@ -69,6 +83,18 @@ void pa_stream_set_write_callback(pa_stream* stream, pa_stream_request_cb_t call
   engineWrite = callback;
   engineData = data;
   set(stream, callback ? CountedWrite : nullptr, nullptr);
+}
+
+void pw_stream_add_listener(pw_stream* stream, spa_hook* listener, const pw_stream_events* events,
+                            void* data) {
+  using Add = void (*)(pw_stream*, spa_hook*, const pw_stream_events*, void*);
+  static const auto add = reinterpret_cast<Add>(dlsym(RTLD_NEXT, "pw_stream_add_listener"));
+  if (!events->process) return add(stream, listener, events, data);
+  engineEvents = events;
+  engineProcessData = data;
+  countedEvents = *events;
+  countedEvents.process = CountedProcess;
+  add(stream, listener, &countedEvents, data);
 }
 
 }  // extern "C"

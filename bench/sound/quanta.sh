@@ -17,7 +17,7 @@ heard() {
   local build=$1 rate=$2 quantum=$3 label=$4 work
   work=$(mktemp -d)
   start_server pipewire "$work/server" "$rate" "$quantum"
-  env -i HOME="$work" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" "$build/heard-late" "$label" "$seconds" \
+  env -i HOME="$work" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" "${client_env[@]}" "$build/heard-late" "$label" "$seconds" \
     --new-sounds 0 2>>"$work/game.log" | cut -d';' -f1-2
   stop_server
   rm -rf "$work"

@@ -24,7 +24,7 @@ exec 3< <(Xvfb -displayfd 1 -screen 0 1080x1920x24 -nolisten tcp 2>/dev/null & e
 read -r _ screen <&3
 read -r display <&3
 export DISPLAY=:$display
-env -i HOME="$work" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" LIBGL_ALWAYS_SOFTWARE=1 \
+env -i HOME="$work" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" "${client_env[@]}" LIBGL_ALWAYS_SOFTWARE=1 \
   "$build/orvanta" >"$work/game.log" 2>&1 &
 game=$!
 

@@ -4,18 +4,27 @@
 # sinks, "speakers" and "far", that can be recorded through their monitors. It takes a real-time
 # priority where the machine grants one, as a desktop's server does.
 #
-# usage: . bench/sound/servers.sh; start_server pulseaudio|pipewire FOLDER [RATE [QUANTUM]]
-#   Exports XDG_RUNTIME_DIR, and what else a client needs; stop_server ends what it started. The
+# usage: . bench/sound/servers.sh; start_server pulseaudio|pipewire|pipewire-pulse FOLDER [RATE [QUANTUM]]
+#   Exports XDG_RUNTIME_DIR, and what else a client needs; stop_server ends what it started. With
+#   pipewire-pulse, the game is shown no PipeWire socket of its own ($client_env names a missing
+#   one), and plays through PipeWire's PulseAudio protocol, as where the native connection is
+#   refused: pass $client_env to a game started with env -i. The
 #   sinks play at RATE, and so does PipeWire's graph; with QUANTUM, the graph runs in pieces of that
 #   many frames whatever its clients ask for, as when another program holds it there.
 
 server_pids=()
+client_env=()
 
 start_server() {
   local kind=$1 folder=$2 rate=${3:-44100} quantum=${4:-}
   mkdir -p "$folder/run" "$folder/home" "$folder/config"
   export XDG_RUNTIME_DIR=$folder/run
   unset PULSE_SERVER PULSE_RUNTIME_PATH PIPEWIRE_REMOTE PIPEWIRE_RUNTIME_DIR
+  client_env=()
+  if [ "$kind" = pipewire-pulse ]; then
+    kind=pipewire
+    client_env=(PIPEWIRE_REMOTE="$folder/run/no-such-socket")
+  fi
   # The session's bus, where a desktop's is: in the runtime folder, where its clients look first.
   dbus-daemon --session --nofork --print-address=3 --address="unix:path=$folder/run/bus" \
     3>"$folder/bus" >"$folder/dbus.log" 2>&1 &

@@ -41,7 +41,7 @@ row() {
   game=$(SERVER=$server "$here/drop_outs.sh" "$build" "$seconds" ${load/quiet/} 2>&1 || true)
   start_server "$server" "$work/$server-$load"
   [ "$load" = quiet ] || busy "$((seconds + 15))"
-  heard=$(${GAME_WRAPPER:-} env -i HOME="$work" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" $system_bus "$heard_late" "$server $load" \
+  heard=$(${GAME_WRAPPER:-} env -i HOME="$work" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" "${client_env[@]}" $system_bus "$heard_late" "$server $load" \
     "$seconds" --json 2>/dev/null | grep '^{' || echo '{}')
   kill $(jobs -p) 2>/dev/null || true
   stop_server

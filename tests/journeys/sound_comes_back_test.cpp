@@ -268,20 +268,51 @@ TEST_P(ServerRestart, TheMusicIsHeardAgainSoonAfterTheServerReturnsAndInTime) {
 INSTANTIATE_TEST_SUITE_P(Desktops, ServerRestart,
                          testing::Values(Restart{ServerKind::PulseAudio, false},
                                          Restart{ServerKind::PipeWire, false},
+                                         Restart{ServerKind::PipeWirePulse, false},
                                          Restart{ServerKind::PulseAudio, true}),
                          [](const auto& info) {
                            return support::Name(info.param.server) +
                                   (info.param.sdl ? "ThroughSdl" : "");
                          });
 
+/// PipeWire's session manager restarted alone, as an upgrade does: the game's stream loses its
+/// link to the speakers, which go and come back with it, and a new one may not link the old stream
+/// again. The game makes a new one.
+class SessionManagerRestart : public Clicks {};
+
+TEST_F(SessionManagerRestart, TheMusicIsHeardAgainSoonAfterItReturnsAndInTime) {
+  support::PipeWireServer server;
+  Start(server);
+  Loop();
+  std::this_thread::sleep_for(1500ms);
+  ASSERT_THAT(Lateness(Record(1s)), testing::SizeIs(testing::Ge(3))) << "heard before";
+
+  server.RestartSessionManager();
+  std::this_thread::sleep_for(2s);
+  const auto after = Lateness(Record(3s));
+  EXPECT_THAT(after, testing::SizeIs(testing::Ge(11))) << "heard within 2 s of the return";
+  ASSERT_FALSE(after.empty());
+  EXPECT_NEAR(after.front(), 0, 0.1);
+  EXPECT_THAT(std::vector(after.begin() + 1, after.end()), Each(DoubleNear(0, kInTime)))
+      << "behind the clock after the return";
+  EXPECT_EQ(Said("server has stopped"), 1);
+}
+
 /// A sound that the game starts is laid at the mixer's head, and the server holds what lies before
 /// it: that is how long a tap waits to be heard.
-class NewSound : public Clicks {};
+/// How soon, in seconds, through which server.
+struct Soon {
+  ServerKind server;
+  double median;
+  double most;
+};
 
-TEST_F(NewSound, IsHeardWithin20MsWithARealTimePriorityOnAQuietOrABusyMachine) {
+class NewSound : public Clicks, public testing::WithParamInterface<Soon> {};
+
+TEST_P(NewSound, IsHeardSoonWithARealTimePriorityOnAQuietOrABusyMachine) {
   if (geteuid() != 0) GTEST_SKIP() << "a real-time priority needs root here";
-  const support::PulseServer server;
-  Start(server);
+  const auto server = support::StartSoundServer(GetParam().server);
+  Start(*server);
   // Past the two seconds that the null sink renders at once as it starts.
   std::this_thread::sleep_for(2500ms);
   // Half a second a sound, at no whole number of any buffer; busy loops on every core for the
@@ -315,8 +346,16 @@ TEST_F(NewSound, IsHeardWithin20MsWithARealTimePriorityOnAQuietOrABusyMachine) {
     if (start != started.begin()) waits.push_back(at - *(start - 1));
   }
   ASSERT_THAT(waits, testing::SizeIs(16));
-  EXPECT_THAT(waits, Each(testing::AllOf(testing::Gt(0), testing::Lt(0.020))));
+  EXPECT_THAT(waits, Each(testing::AllOf(testing::Gt(0), testing::Lt(GetParam().most))));
+  std::ranges::nth_element(waits, waits.begin() + 8);
+  EXPECT_LT(waits[8], GetParam().median);
 }
+
+// PulseAudio holds what the stream asks; PipeWire's graph, a quantum it plays and one it takes.
+INSTANTIATE_TEST_SUITE_P(Desktops, NewSound,
+                         testing::Values(Soon{ServerKind::PulseAudio, 0.020, 0.020},
+                                         Soon{ServerKind::PipeWire, 0.010, 0.012}),
+                         [](const auto& info) { return support::Name(info.param.server); });
 
 /// The real program in a window of its own, with a home of its own.
 class GameWithServer : public testing::Test {
@@ -391,7 +430,9 @@ TEST_P(RealTime, TheThreadThatMixesRunsFirstWhereTheMachineAllowsAndTheMusicIsWh
   const support::PulseServer server;
   ChildProcess game(Game(GetParam().before, server.Environment()));
   ASSERT_TRUE(ReachHome(game)) << game.Output();
-  EXPECT_EQ(RealTimeThreads(game.Pid()), GetParam().granted ? 1 : 0);
+  // The thread that mixes for each way that the game may play through: PipeWire's own, and the
+  // PulseAudio protocol's.
+  EXPECT_EQ(RealTimeThreads(game.Pid()), GetParam().granted ? 2 : 0);
   const auto music = server.Record(4);
   EXPECT_GT(std::ranges::max(music), 0.05f) << "the home page's music is heard";
   EXPECT_THAT(support::DropOuts(music), testing::IsEmpty());

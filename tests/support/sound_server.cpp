@@ -26,20 +26,20 @@ constexpr auto kPipeWireConfiguration = R"(context.properties = {{
   default.clock.allowed-rates = [ {0} ]
   {1}
 }}
-context.objects = [
-  {{ factory = adapter
-    args = {{
-      factory.name = support.null-audio-sink
-      node.name = speakers
-      node.description = Speakers
-      media.class = Audio/Sink
-      audio.position = [ FL FR ]
-      audio.rate = {0}
-      monitor.channel-volumes = true
-      object.linger = true
-    }}
-  }}
-]
+)";
+
+/// The sink, made by the session manager as a desktop's cards are, so that it goes and comes back
+/// with it.
+constexpr auto kSpeakers = R"(speakers = LocalNode("adapter", {{
+  ["factory.name"] = "support.null-audio-sink",
+  ["node.name"] = "speakers",
+  ["node.description"] = "Speakers",
+  ["media.class"] = "Audio/Sink",
+  ["audio.position"] = "FL,FR",
+  ["audio.rate"] = {0},
+  ["monitor.channel-volumes"] = "true",
+}})
+speakers:activate(Feature.Proxy.BOUND)
 )";
 
 /// Runs `command` in the server's environment, and tells whether it succeeded.
@@ -131,6 +131,13 @@ void RealSoundServer::Stop() {
     stopped_ += (*program)->Output();
   }
   programs_.clear();
+  commands_.clear();
+}
+
+void RealSoundServer::Restart(size_t index) {
+  programs_.at(index)->Stop();
+  stopped_ += programs_[index]->Output();
+  programs_[index] = std::make_unique<ChildProcess>(commands_.at(index));
 }
 
 void RealSoundServer::Start() {
@@ -163,6 +170,7 @@ ChildProcess& RealSoundServer::Run(std::vector<std::string> command) {
        "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (folder_ / "run/bus").string(), Environment()[0]});
   if (!as_.systemBus.empty()) environment.push_back("DBUS_SYSTEM_BUS_ADDRESS=" + as_.systemBus);
   command.insert(command.begin(), environment.begin(), environment.end());
+  commands_.push_back(command);
   return *programs_.emplace_back(std::make_unique<ChildProcess>(command));
 }
 
@@ -201,7 +209,13 @@ PipeWireServer::PipeWireServer(int rate, int quantum, ServerUser as, bool native
       quantum > 0
           ? fmt::format("default.clock.quantum = {0}\n  default.clock.min-quantum = {0}", quantum)
           : "";
-  if (!engine::WriteFile(drop / "speakers.conf", fmt::format(kPipeWireConfiguration, rate, held))) {
+  const engine::Path manager = Folder() / "home/.config/wireplumber/main.lua.d";
+  create_directories(manager);
+  const engine::Path speakers = Folder() / "speakers.lua";
+  if (!engine::WriteFile(drop / "speakers.conf", fmt::format(kPipeWireConfiguration, rate, held)) ||
+      !engine::WriteFile(speakers, fmt::format(kSpeakers, rate)) ||
+      !engine::WriteFile(manager / "90-speakers.lua",
+                         fmt::format("load_script(\"{}\")\n", speakers.string()))) {
     throw std::runtime_error("cannot configure the sound server");
   }
   Begin(true);

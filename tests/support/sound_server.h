@@ -41,6 +41,9 @@ class RealSoundServer {
   void Stop();
   /// Starts it again in the same runtime folder, and waits until it answers.
   void Start();
+  /// Ends one of its programs, the `index`th started, and starts it again at once, as a desktop's
+  /// upgrade does: the rest run on.
+  void Restart(size_t index);
   bool Running() const { return !programs_.empty(); }
 
   /// The sample rate that the sink plays at.
@@ -71,6 +74,8 @@ class RealSoundServer {
   /// The session's bus outlives a restart of the server, as a desktop's does.
   std::unique_ptr<ChildProcess> bus_;
   std::vector<std::unique_ptr<ChildProcess>> programs_;
+  /// What each of them was started with.
+  std::vector<std::vector<std::string>> commands_;
   /// The output of programs that have been stopped.
   std::string stopped_;
 };
@@ -88,13 +93,18 @@ class PulseServer final : public RealSoundServer {
 };
 
 /// PipeWire as a desktop runs it: the server, its session manager and its PulseAudio protocol,
-/// on a D-Bus session of their own, with a null sink node that also sets the graph's rate. With a
-/// `quantum`, the graph runs in pieces of that many frames whatever its clients ask for, as when
-/// another program holds it there; otherwise its clients choose, as they do on a quiet desktop.
+/// on a D-Bus session of their own, with a null sink that the session manager makes, as it makes a
+/// desktop's cards, and a graph at its rate. With a `quantum`, the graph runs in pieces of that
+/// many frames whatever its clients ask for, as when another program holds it there; otherwise its
+/// clients choose, as they do on a quiet desktop.
 class PipeWireServer final : public RealSoundServer {
  public:
   PipeWireServer(int rate = 44100, int quantum = 0, ServerUser as = {}, bool nativeHidden = false);
   ~PipeWireServer() override { Stop(); }
+
+  /// Restarts the session manager alone: the streams that it linked lose their links until it is
+  /// back and links them again.
+  void RestartSessionManager() { Restart(1); }
 
  private:
   void Launch() override;

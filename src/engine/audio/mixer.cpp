@@ -33,6 +33,8 @@ void Mixer::Attach() {
 void Mixer::Detach() {
   const std::scoped_lock lock(handing_);
   attached_.store(false, std::memory_order_relaxed);
+  // The device's last callback has returned, so this thread is the report's one writer now.
+  heard_.Store({mixedCount_, kNoStamp});
   Tidy();
 }
 
@@ -93,7 +95,7 @@ void Mixer::Skip(int64_t samples) {
 
 std::optional<Mixer::Heard> Mixer::LastHeard() const {
   const auto heard = heard_.Load();
-  if (!heard) return std::nullopt;
+  if (!heard || heard->stamp == kNoStamp) return std::nullopt;
   const int64_t sample = heard->mixed + skipped_.load(std::memory_order_relaxed);
   return Heard{static_cast<double>(sample) / kMixRate, heard->stamp};
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -75,6 +76,9 @@ class Mixer {
   void SetGain(Voice& voice, float gain);
   /// Moves along the timeline without making sound.
   void Skip(int64_t samples);
+  /// What the attached device last said was heard; none before its first report, and none once it
+  /// has been detached, so that the next one's first report sets the timeline anew however soon it
+  /// comes.
   std::optional<Heard> LastHeard() const;
   /// The next sample to be mixed, once what the game has asked for has reached the mixing thread.
   int64_t Head() const;
@@ -129,7 +133,9 @@ class Mixer {
     ClipReader::BlockRef block;
     bool left = false;
   };
-  /// Of the heard report: the samples mixed until the one heard, on the loop's clock.
+  /// Of the heard report: the samples mixed until the one heard, on the loop's clock; a stamp of
+  /// `kNoStamp` says that the device that made the last report has gone.
+  static constexpr double kNoStamp = -std::numeric_limits<double>::infinity();
   struct HeardMixed {
     int64_t mixed;
     double stamp;

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "engine/audio/mixer.h"
 #include "engine/base/log.h"
 #include "engine/window/driver_threads.h"
+#include "engine/window/pipewire_stream.h"
 #include "engine/window/sound_server.h"
 
 namespace engine {
@@ -48,16 +50,23 @@ class SoundCard::ServerOf final : public SoundCard::Server {
 SoundCard::SoundCard() {
   // Before any thread of the sound's starts, so that it keeps the priority that they lose.
   LowerDriverThreads();
+  // PipeWire itself first: where its daemon runs, its PulseAudio protocol is a server more in the
+  // way, which holds the sound a second time.
   if (!std::getenv("SDL_AUDIODRIVER")) {
+    servers_.push_back(std::make_unique<ServerOf<PipeWireStream>>());
     servers_.push_back(std::make_unique<ServerOf<SoundServer>>());
   }
+  // Each way mixes on a thread of its own, and each asked alike: what they were told is said once.
+  std::vector<std::string> said;
   for (const auto& server : servers_) {
     const auto& priority = server->Priority();
-    if (priority.granted) {
-      Log::Info("The sound runs at real-time priority {}, {}", priority.priority, priority.how);
-    } else {
-      Log::Warning("The sound runs at no real-time priority: {}", priority.how);
-    }
+    const std::string line =
+        priority.granted ? fmt::format("The sound runs at real-time priority {}, {}",
+                                       priority.priority, priority.how)
+                         : fmt::format("The sound runs at no real-time priority: {}", priority.how);
+    if (std::ranges::find(said, line) != said.end()) continue;
+    said.push_back(line);
+    priority.granted ? Log::Info("{}", line) : Log::Warning("{}", line);
   }
   Start();
   watcher_ = std::jthread([this](const std::stop_token& stop) { Watch(stop); });

@@ -10,12 +10,12 @@
 
 namespace engine {
 
-/// Feeds the mixer to the speakers, and decodes ahead of it: through the desktop's sound server
-/// when there is one and the player has named no driver in SDL_AUDIODRIVER, else through SDL's
-/// device. With neither it warns once, and the frame clock drives the mixer. It watches the way
-/// that plays and finds another when that goes, and says when the speakers stop taking sound.
-/// Made once the window's GL context is, and before the game's thread starts: it lowers the
-/// threads that it finds.
+/// Feeds the mixer to the speakers, and decodes ahead of it: through PipeWire itself where its
+/// daemon answers, else through the desktop's PulseAudio server (which may be PipeWire's), when
+/// the player has named no driver in SDL_AUDIODRIVER, else through SDL's device. With neither it
+/// warns once, and the frame clock drives the mixer. It watches the way that plays and finds
+/// another when that goes, and says when the speakers stop taking sound. Made once the window's GL
+/// context is, and before the game's thread starts: it lowers the threads that it finds.
 class SoundCard {
  public:
   SoundCard();
@@ -26,8 +26,8 @@ class SoundCard {
   using Moment = std::chrono::steady_clock::time_point;
   enum class Way { None, Server, Device };
 
-  /// A way through a sound server, as `SoundServer` is one: it connects with a deadline, plays
-  /// over the connection, and says when it hangs and when it has been lost.
+  /// A way through a sound server, as `PipeWireStream` and `SoundServer` are: it connects with a
+  /// deadline, plays over the connection, and says when it hangs and when it has been lost.
   class Server {
    public:
     virtual ~Server() = default;

@@ -1,4 +1,5 @@
 #include "engine/audio/mixer.h"
+#include "engine/loop/frame_clock.h"
 #include "support/engine_test.h"
 #include "support/simulated_machine.h"
 #include "support/test_sounds.h"
@@ -121,6 +122,39 @@ TEST_F(Timing, WithNoSoundCardTheClockDrivesTheMixer) {
   clock.Advance(3);
   loop.Frame();
   EXPECT_NEAR(*source.MixedPosition(), 3, 0.001);
+}
+
+TEST_F(Timing, ANewCardsFirstReportSetsTheClockHoweverSoonAfterTheLastOneWent) {
+  // A card that mixes 10 ms at a time, and says that all it mixed but the last buffer is heard.
+  constexpr int kBuffer = kMixRate / 100;
+  ManualClock clock;
+  clock.Advance(1e5);
+  FrameClock game(clock, 0);
+  Mixer& mixer = Mixer::Instance();
+  std::vector<float> stereo(2 * kBuffer);
+  const auto play = [&](double seconds) {
+    for (double played = 0; played < seconds; played += 0.01) {
+      mixer.Mix(stereo);
+      mixer.MarkHeard(clock.Seconds(), kBuffer);
+      clock.Advance(0.01);
+      game.Advance();
+    }
+  };
+  mixer.Attach();
+  play(1);
+  // The way that played goes, and another plays a tenth of a second later, well within what the
+  // clock would take for jitter of one card's.
+  mixer.Detach();
+  for (int frame = 0; frame < 6; ++frame) {
+    clock.Advance(1.0 / 60);
+    game.Advance();
+  }
+  mixer.Attach();
+  play(0.05);
+  const auto heard = mixer.LastHeard();
+  ASSERT_TRUE(heard);
+  EXPECT_NEAR(game.At(heard->stamp), heard->seconds, 0.002);
+  mixer.Detach();
 }
 
 TEST_F(Timing, SoundFallsOnTheSampleThatTheStepNames) {
