@@ -5,7 +5,8 @@
 #
 # usage: [SERVER=pipewire] bench/sound/drop_outs.sh [BUILD_FOLDER [SECONDS [busy]]]
 #   With "busy", a busy loop on every core runs beside the game for the middle half of each part.
-#   SERVER is the sound server, pulseaudio by default.
+#   SERVER is the sound server, pulseaudio by default: pipewire, or pipewire-pulse for PipeWire
+#   through its PulseAudio protocol. RATE is its sinks' rate, and its graph's, 44100 by default.
 #   GAME_WRAPPER runs the game under a program, as "prlimit --rtprio=0 setpriv --bounding-set
 #   -sys_nice" for a machine that grants it no real-time priority.
 set -euo pipefail
@@ -22,7 +23,7 @@ cc -shared -fPIC -O2 -o "$work/swap_stamps.so" "$here/../window/swap_stamps.c" -
 
 # A sound server of its own, with nothing but null sinks.
 . "$here/servers.sh"
-start_server "$server" "$work/server"
+start_server "$server" "$work/server" "${RATE:-44100}"
 
 exec 3< <(Xvfb -displayfd 1 -screen 0 1080x1920x24 -nolisten tcp 2>/dev/null & echo "pid $!")
 read -r _ screen <&3
@@ -118,8 +119,8 @@ click 540 1690 && sleep 3 # Got it, under the guide
 xdotool key space && sleep 3 # tap to play
 record stage
 
-# Whether the thread that mixes got a real-time priority, read off the game's threads: the one that
-# mixes is the only one that asks for it. A game that never asked has none. A player's game, which
+# Whether the thread that mixes got a real-time priority, read off the game's threads: those that
+# mix, one for each way to a server, are the only ones that ask for it. A game that never asked has none. A player's game, which
 # may not raise a thread itself (a limit of 0), was granted it by the desktop's service.
 priority=$(ps -L -o cls=,rtprio= -p "$game" | awk '$1 == "RR" || $1 == "FF" { print $1, $2; exit }')
 if [ -z "$priority" ]; then

@@ -6,7 +6,8 @@
 # the figure must show, since the game cannot know of it.
 #
 # usage: [SERVER=pipewire] bench/sound/heard_late.sh [BUILD_FOLDER [SECONDS]]
-#   SERVER is the sound server, pulseaudio by default.
+#   SERVER is the sound server, pulseaudio by default. RATE is its sinks' rate, and its graph's,
+#   44100 by default.
 set -euo pipefail
 build=$(realpath "${1:-build}")
 seconds=${2:-30}
@@ -15,7 +16,7 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; stop_server; rm -rf "$work"' EXIT
 
 . "$(dirname "$0")/servers.sh"
-start_server "$server" "$work/server"
+start_server "$server" "$work/server" "${RATE:-44100}"
 
 heard() {
   env -i HOME="$work" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" "${client_env[@]}" "$@" 2>>"$work/game.log"

@@ -8,7 +8,11 @@
 # back: the stream's return is what is timed.) That what is heard is in time with the clock again is
 # for the ServerRestart journeys to judge.
 #
-# usage: [SERVER=pipewire] bench/sound/restart.sh [BUILD_FOLDER [RUNS]]
+# With RESTART=session-manager, PipeWire's WirePlumber alone is restarted, at once, and the speakers
+# go and come back with it: what is timed is how long until the game's stream is linked to the new
+# speakers (a recording of them ends with them).
+#
+# usage: [SERVER=pipewire] [RESTART=session-manager] bench/sound/restart.sh [BUILD_FOLDER [RUNS]]
 set -euo pipefail
 here=$(realpath "$(dirname "$0")")
 build=$(realpath "${1:-build}")
@@ -54,23 +58,43 @@ print(f"{math.sqrt(sum(x * x for x in s) / len(s)):.3f} in {len(s) / 88200:.1f} 
     "$work/heard.raw"
 }
 playing() { pactl list short sink-inputs 2>/dev/null | grep -q .; }
+linked() { pw-link --links 2>/dev/null | grep -q '|-> speakers:'; }
 
-echo "$server, $runs restarts of 2 s under the home page's music"
+# What is restarted, what then tells that the game plays again, and how that is said.
+if [ "${RESTART:-}" = session-manager ]; then
+  echo "$server, $runs restarts of its session manager under the home page's music"
+  back_again() { pw-link --links 2>/dev/null | grep -q '|-> speakers:'; }
+  what="linked again %.2f s after the restart"
+else
+  echo "$server, $runs restarts of 2 s under the home page's music"
+  back_again() { pactl list short sink-inputs 2>/dev/null | grep -q .; }
+  what="back %.2f s after the server"
+fi
+restart() {
+  if [ "${RESTART:-}" = session-manager ]; then
+    restart_session_manager
+    sleep 0.1
+  else
+    stop_server
+    sleep 2
+    start_server "$server" "$work/server"
+  fi
+}
+
 for ((run = 1; run <= runs; ++run)); do
   before=$(loudness)
-  stop_server
-  sleep 2
-  start_server "$server" "$work/server"
-  back=$(date +%s.%N)
-  until playing; do
+  [ "${RESTART:-}" = session-manager ] && back=$(date +%s.%N)
+  restart
+  [ "${RESTART:-}" = session-manager ] || back=$(date +%s.%N)
+  until back_again; do
     kill -0 "$game" 2>/dev/null || { echo "the game ended" >&2 && exit 1; }
-    (($(date +%s) - ${back%.*} < 10)) || { echo "run $run: no stream 10 s after the return"; continue 2; }
+    (($(date +%s) - ${back%.*} < 10)) || { echo "run $run: not back 10 s after the restart"; continue 2; }
     sleep 0.02
   done
   again=$(date +%s.%N)
   sleep 0.5
   after=$(loudness)
-  printf 'run %d: the stream back %.2f s after the server, loudness %s before the stop and %s after\n' \
+  printf "run %d: the stream $what, loudness %s before and %s after\n" \
     "$run" "$(awk "BEGIN { print $again - $back }")" "$before" "$after"
 done
 grep -c 'sound server has stopped' "$work/game.log" | sed 's/^/warnings that the server stopped: /'

@@ -11,6 +11,7 @@
 #   refused: pass $client_env to a game started with env -i. The
 #   sinks play at RATE, and so does PipeWire's graph; with QUANTUM, the graph runs in pieces of that
 #   many frames whatever its clients ask for, as when another program holds it there.
+#   restart_session_manager restarts PipeWire's WirePlumber alone.
 
 server_pids=()
 client_env=()
@@ -44,22 +45,29 @@ PA
     server_pids+=($!)
     ;;
   pipewire)
-    mkdir -p "$folder/config/pipewire/pipewire.conf.d"
+    # The sinks are made by the session manager, as a desktop's cards are, so that they go and come
+    # back with it (restart_session_manager); "speakers" is the default.
+    mkdir -p "$folder/config/pipewire/pipewire.conf.d" "$folder/config/wireplumber/main.lua.d"
     cat >"$folder/config/pipewire/pipewire.conf.d/speakers.conf" <<PW
 context.properties = {
   default.clock.rate = $rate
   default.clock.allowed-rates = [ $rate ]
   ${quantum:+default.clock.quantum = $quantum default.clock.min-quantum = $quantum}
 }
-context.objects = [
-  { factory = adapter args = { factory.name = support.null-audio-sink node.name = speakers
-      media.class = Audio/Sink audio.position = [ FL FR ] audio.rate = $rate
-      monitor.channel-volumes = true object.linger = true } }
-  { factory = adapter args = { factory.name = support.null-audio-sink node.name = far
-      media.class = Audio/Sink audio.position = [ FL FR ] audio.rate = $rate
-      monitor.channel-volumes = true object.linger = true } }
-]
 PW
+    local sink name priority
+    : >"$folder/sinks.lua"
+    for sink in speakers:2000 far:1000; do
+      name=${sink%:*} priority=${sink#*:}
+      cat >>"$folder/sinks.lua" <<LUA
+$name = LocalNode("adapter", { ["factory.name"] = "support.null-audio-sink",
+  ["node.name"] = "$name", ["media.class"] = "Audio/Sink", ["audio.position"] = "FL,FR",
+  ["audio.rate"] = $rate, ["monitor.channel-volumes"] = "true", ["priority.session"] = $priority })
+$name:activate(Feature.Proxy.BOUND)
+LUA
+    done
+    echo "load_script(\"$folder/sinks.lua\")" >"$folder/config/wireplumber/main.lua.d/90-sinks.lua"
+    server_folder=$folder
     local program
     for program in pipewire wireplumber pipewire-pulse; do
       env HOME="$folder/home" XDG_CONFIG_HOME="$folder/config" "$program" \
@@ -78,6 +86,14 @@ PW
   done
   echo "the $kind server did not start" >&2
   return 1
+}
+
+# Restarts PipeWire's session manager alone, as an upgrade does: the sinks go and come back with it.
+restart_session_manager() {
+  kill "${server_pids[2]}" && wait "${server_pids[2]}" 2>/dev/null || true
+  env HOME="$server_folder/home" XDG_CONFIG_HOME="$server_folder/config" wireplumber \
+    >>"$server_folder/wireplumber.log" 2>&1 &
+  server_pids[2]=$!
 }
 
 stop_server() {

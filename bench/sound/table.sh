@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The sound through each desktop's server, PulseAudio and PipeWire, on a quiet machine and with a
+# The sound through each desktop's server, PulseAudio, PipeWire natively and PipeWire through its
+# PulseAudio protocol (the native connection refused), on a quiet machine and with a
 # busy loop on every core, as one table: the drop-outs of the real game in its home page and in a
 # stage (drop_outs.sh), how far behind the clock the song is heard and how long after the game
 # starts a new sound it is heard (heard-late), and the real-time priority that the thread that
@@ -9,8 +10,10 @@
 # how often the recording broke off between them.
 #
 # usage: bench/sound/table.sh [BUILD_FOLDER [SECONDS [SERVER…]]]
-#   SECONDS of each part, 20 by default; the servers, pulseaudio and pipewire by default. HEARD_LATE names another heard-late program, for a build
-#   whose own cannot time a new sound: one built from this folder's heard_late.cpp with its engine.
+#   SECONDS of each part, 20 by default; the servers, pulseaudio, pipewire and pipewire-pulse by
+#   default. HEARD_LATE names another heard-late program, for a build whose own cannot time a new
+#   sound: one built from this folder's heard_late.cpp with its engine.
+#   RATE is the servers' rate, 44100 by default.
 #   GAME_WRAPPER runs the game and heard-late under a program, as for drop_outs.sh: "prlimit
 #   --rtprio=0 setpriv --bounding-set -sys_nice" refuses both a real-time priority.
 #   As a player, beside the desktop's real-time service:
@@ -20,7 +23,7 @@ here=$(realpath "$(dirname "$0")")
 build=$(realpath "${1:-build}")
 seconds=${2:-20}
 servers=("${@:3}")
-[ ${#servers[@]} -gt 0 ] || servers=(pulseaudio pipewire)
+[ ${#servers[@]} -gt 0 ] || servers=(pulseaudio pipewire pipewire-pulse)
 heard_late=${HEARD_LATE:-$build/heard-late}
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; stop_server; rm -rf "$work"' EXIT
@@ -39,7 +42,7 @@ system_bus=${DBUS_SYSTEM_BUS_ADDRESS:+DBUS_SYSTEM_BUS_ADDRESS=$DBUS_SYSTEM_BUS_A
 row() {
   local server=$1 load=$2 game heard
   game=$(SERVER=$server "$here/drop_outs.sh" "$build" "$seconds" ${load/quiet/} 2>&1 || true)
-  start_server "$server" "$work/$server-$load"
+  start_server "$server" "$work/$server-$load" "${RATE:-44100}"
   [ "$load" = quiet ] || busy "$((seconds + 15))"
   heard=$(${GAME_WRAPPER:-} env -i HOME="$work" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" "${client_env[@]}" $system_bus "$heard_late" "$server $load" \
     "$seconds" --json 2>/dev/null | grep '^{' || echo '{}')
@@ -57,7 +60,7 @@ new = figures.get("newSound", {})
 ms = lambda value: "-" if value is None else f"{value:.1f}"
 # A recording that broke off, or lost clicks, says less than its figures seem to.
 heard = f"{figures.get('clicks', 0)}, {figures.get('breaks', '-')}"
-print(f"| {server:<10} | {load:<5} | {drops:>9} | {ms(late.get('p5')):>6} | {ms(late.get('median')):>6}"
+print(f"| {server:<14} | {load:<5} | {drops:>9} | {ms(late.get('p5')):>6} | {ms(late.get('median')):>6}"
       f" | {ms(late.get('p95')):>6} | {ms(new.get('p5')):>6} | {ms(new.get('median')):>6} | {ms(new.get('p95')):>6}"
       f" | {priority.group(1) if priority else 'unknown':<20}"
       f" | {heard:>13} |")
@@ -65,9 +68,9 @@ PY
 }
 
 echo "$build, ${seconds} s of each part; load $(uptime | sed 's/.*load average: //')"
-echo "| server     | load  | drop-outs | behind the clock (ms)  | a new sound heard (ms) | real-time priority,  | clicks heard, |"
-echo "|            |       |           |     5% | median |    95% |     5% | median |    95% | who granted it       | breaks in them|"
-echo "|------------|-------|-----------|--------|--------|--------|--------|--------|--------|----------------------|---------------|"
+echo "| server         | load  | drop-outs | behind the clock (ms)  | a new sound heard (ms) | real-time priority,  | clicks heard, |"
+echo "|                |       |           |     5% | median |    95% |     5% | median |    95% | who granted it       | breaks in them|"
+echo "|----------------|-------|-----------|--------|--------|--------|--------|--------|--------|----------------------|---------------|"
 for server in "${servers[@]}"; do
   for load in quiet busy; do row "$server" "$load"; done
 done
