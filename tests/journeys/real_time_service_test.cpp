@@ -12,6 +12,7 @@
 #include "engine/base/strings.h"
 #include "engine/engine.h"
 #include "support/child_process.h"
+#include "support/game_home.h"
 #include "support/ordinary_user.h"
 #include "support/real_time_service.h"
 #include "support/sound_alone.h"
@@ -105,23 +106,6 @@ class AsAPlayer : public testing::Test {
     return environment;
   }
 
-  /// Waits for the welcome and closes it, for the home page's music.
-  bool ReachHome(const ChildProcess& game) const {
-    if (!support::Repeat([] {}, [&] { return Sent("Show_200"); })) return false;
-    std::this_thread::sleep_for(2s);
-    // "Later", at a point of the 1080×1920 screen shown in the 540×960 window.
-    ChildProcess({"env", screen_.Display(), "xdotool", "search", "--name", "Orvanta", "mousemove",
-                  "--window", "%1", "270", "862", "click", "1"})
-        .Wait();
-    std::this_thread::sleep_for(2s);
-    return game.Output().find("error") == std::string::npos;
-  }
-
-  bool Sent(const std::string& event) const {
-    const auto events = ReadFile(home_ / ".local/share/orvanta/Events/analytics.jsonl");
-    return events && events->find('"' + event + '"') != std::string::npos;
-  }
-
   /// Plays the home page to the server and ends the game: the music must be whole, and the log
   /// must say why there is no real-time priority once, in the words `refused`, or never.
   void PlaysOn(const support::RealSoundServer& server, ChildProcess& game,
@@ -136,11 +120,9 @@ class AsAPlayer : public testing::Test {
   }
 
   const support::OrdinaryUser player_;
-  support::TempFolder home_;
+  support::GameHome home_;
   /// The folders above the build that the player was let through.
   std::vector<std::filesystem::path> passed_;
-
- private:
   support::VirtualScreen screen_{"1080x1920x24"};
 };
 
@@ -217,7 +199,7 @@ TEST_P(ServiceGrants, TheThreadThatMixesIsGrantedAPriorityBelowTheServersOwn) {
                                                 {.user = &player_, .systemBus = service.Address()});
   ChildProcess game(
       AsPlayer("orvanta", Desktop(*server, service.Address(), GetParam().sessionBus)));
-  ASSERT_TRUE(ReachHome(game)) << game.Output();
+  ASSERT_TRUE(home_.ReachHome(game, screen_)) << game.Output();
 
   // The player may give no thread a real-time priority itself, and has limited the time that one
   // may run unbroken, as the service asks before it grants one.
@@ -283,7 +265,7 @@ TEST_P(ServiceRefuses, TheGameSaysWhichOnceAndPlaysOn) {
       GetParam().failing == Failing::NoSystemBus ? "unix:path=/nonexistent" : service.Address();
   const auto started = std::chrono::steady_clock::now();
   ChildProcess game(AsPlayer("orvanta", Desktop(server, bus, true)));
-  ASSERT_TRUE(ReachHome(game)) << game.Output();
+  ASSERT_TRUE(home_.ReachHome(game, screen_)) << game.Output();
   // The home page comes about 11 s after the start here, a second later when the service is
   // stalled; D-Bus's own deadline would hold the game 25 s more.
   EXPECT_LT(std::chrono::steady_clock::now() - started, 30s) << "it waited long for the service";

@@ -24,6 +24,7 @@
 #include "engine/loop/frame_clock.h"
 #include "engine/window/sound_card.h"
 #include "support/child_process.h"
+#include "support/game_home.h"
 #include "support/sound_alone.h"
 #include "support/sound_file.h"
 #include "support/sound_server.h"
@@ -375,26 +376,7 @@ class GameWithServer : public testing::Test {
     return command;
   }
 
-  /// Waits for the welcome and closes it, for the home page's music.
-  bool ReachHome(const ChildProcess& game) const {
-    if (!Repeat([] {}, [&] { return Sent("Show_200"); })) return false;
-    std::this_thread::sleep_for(2s);
-    // "Later", at a point of the 1080×1920 screen shown in the 540×960 window.
-    ChildProcess({"env", screen_.Display(), "xdotool", "search", "--name", "Orvanta", "mousemove",
-                  "--window", "%1", "270", "862", "click", "1"})
-        .Wait();
-    std::this_thread::sleep_for(2s);
-    return game.Output().find("error") == std::string::npos;
-  }
-
-  bool Sent(const std::string& event) const {
-    const auto events = ReadFile(home_ / ".local/share/orvanta/Events/analytics.jsonl");
-    return events && events->find('"' + event + '"') != std::string::npos;
-  }
-
-  support::TempFolder home_;
-
- private:
+  support::GameHome home_;
   support::VirtualScreen screen_{"1080x1920x24"};
 };
 
@@ -429,7 +411,7 @@ TEST_P(RealTime, TheThreadThatMixesRunsFirstWhereTheMachineAllowsAndTheMusicIsWh
   if (geteuid() != 0) GTEST_SKIP() << "granted and refused both need root here";
   const support::PulseServer server;
   ChildProcess game(Game(GetParam().before, server.Environment()));
-  ASSERT_TRUE(ReachHome(game)) << game.Output();
+  ASSERT_TRUE(home_.ReachHome(game, screen_)) << game.Output();
   // The thread that mixes for each way that the game may play through: PipeWire's own, and the
   // PulseAudio protocol's.
   EXPECT_EQ(RealTimeThreads(game.Pid()), GetParam().granted ? 2 : 0);
@@ -468,7 +450,7 @@ TEST_F(GameWithServer, HoldsMoreOnceTheStreamHasRunDry) {
   if (geteuid() != 0) GTEST_SKIP() << "a real-time priority needs root here";
   const support::PulseServer server;
   ChildProcess game(Game({}, server.Environment()));
-  ASSERT_TRUE(ReachHome(game)) << game.Output();
+  ASSERT_TRUE(home_.ReachHome(game, screen_)) << game.Output();
   const double before = Held(server);
   // Stalls that no buffer of a tap's length outlasts, each followed by a while to grow.
   for (int stall = 0; stall < 3; ++stall) {
@@ -504,7 +486,7 @@ TEST_F(GameWithServer, GivesUpOnOneThatNeverAnswersAndPlaysOnWithoutIt) {
   const Listener server(run / "pulse/native");
   const auto started = std::chrono::steady_clock::now();
   ChildProcess game(Game({}, {"XDG_RUNTIME_DIR=" + run.Path().string()}));
-  ASSERT_TRUE(Repeat([] {}, [&] { return Sent("Show_200"); })) << game.Output();
+  ASSERT_TRUE(Repeat([] {}, [&] { return home_.Sent("Show_200"); })) << game.Output();
   // It starts as it would with no server, but for the deadline, and it still ends at once.
   EXPECT_LT(std::chrono::steady_clock::now() - started, 12s);
   const auto ending = std::chrono::steady_clock::now();

@@ -19,7 +19,8 @@ namespace {
 /// What the stream asks the graph to run at, in frames of a 48 kHz graph (PipeWire scales it to
 /// the graph's own rate): the graph takes a quantum from every stream each cycle and plays it the
 /// next, so a new sound waits about two of them. With its data thread at a real-time priority,
-/// 256 frames had a tap heard 3 to 10.5 ms after it starts, quiet or with every core busy.
+/// 256 frames had a tap heard 6 to 9 ms after it starts, quiet or with every core busy, with no
+/// drop-out; at 128 a stage broke up under load.
 constexpr auto kLatency = "256/48000";
 /// Without that priority a drawing that fills every core keeps the data thread from its cycle now
 /// and then, and each cycle missed is a quantum of silence: the stream asks for more, as much as
