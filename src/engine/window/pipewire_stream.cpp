@@ -22,11 +22,6 @@ namespace {
 /// 256 frames had a tap heard 6 to 9 ms after it starts, quiet or with every core busy, with no
 /// drop-out; at 128 a stage broke up under load.
 constexpr auto kLatency = "256/48000";
-/// Without that priority a drawing that fills every core keeps the data thread from its cycle now
-/// and then, and each cycle missed is a quantum of silence: the stream asks for more, as much as
-/// the PulseAudio stream holds in that case.
-constexpr auto kLatencyOrdinary = "2048/48000";
-constexpr int kQuantumOrdinary = 2048;
 constexpr int kQuantum = 256;
 constexpr int kFrameBytes = 2 * sizeof(float);
 /// A daemon that has not answered by then is taken for none, and a stream that its session
@@ -98,7 +93,7 @@ PipeWireStream::PipeWireStream() : hooks_(std::make_unique<Hooks>()) {
   } else {
     priority_.how = "PipeWire's client library would not start";
   }
-  cycle_ = (priority_.granted ? kQuantum : kQuantumOrdinary) * kMixRate / 48'000;
+  cycle_ = kQuantum * kMixRate / 48'000;
   pw_thread_loop_start(loop_);
 }
 
@@ -190,8 +185,7 @@ bool PipeWireStream::Play() {
   pw_properties* properties = pw_properties_new(
       PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, "Playback", PW_KEY_MEDIA_ROLE, "Game",
       PW_KEY_APP_NAME, name ? name : "game", PW_KEY_APP_ICON_NAME, "orvanta", PW_KEY_NODE_NAME,
-      name ? name : "game", PW_KEY_NODE_LATENCY, priority_.granted ? kLatency : kLatencyOrdinary,
-      nullptr);
+      name ? name : "game", PW_KEY_NODE_LATENCY, kLatency, nullptr);
   stream_ = pw_stream_new(core_, "Sound", properties);
   if (!stream_) return false;
 

@@ -17,9 +17,9 @@ namespace engine {
 /// Plays the mixer through PipeWire itself, where its daemon answers: a stream of the game's own
 /// in the daemon's graph, with no server between them to hold the sound a second time. The stream's
 /// process callback mixes, on the data thread that PipeWire makes for the game, which asks once for
-/// a real-time priority as it starts. The connection is made again when the daemon has gone and
-/// come back; the data thread lives as long as the game. The heard position comes from the stream's
-/// own account of where the graph is, read in each callback.
+/// a real-time priority as it starts: the way is for a thread that has one. The connection is made
+/// again when the daemon has gone and come back; the data thread lives as long as the game. The
+/// heard position comes from the stream's own account of where the graph is, read in each callback.
 class PipeWireStream {
  public:
   PipeWireStream();

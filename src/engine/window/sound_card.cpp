@@ -51,9 +51,13 @@ SoundCard::SoundCard() {
   // Before any thread of the sound's starts, so that it keeps the priority that they lose.
   LowerDriverThreads();
   // PipeWire itself first: where its daemon runs, its PulseAudio protocol is a server more in the
-  // way, which holds the sound a second time.
+  // way, which holds the sound a second time. Its data thread follows the graph's quantum, a few
+  // milliseconds, which an ordinary thread cannot keep to on a busy machine: with every core busy,
+  // a tap was heard a quarter of a second late and the sound broke up. Without a real-time
+  // priority the PulseAudio protocol's stream, which holds 60 ms then, plays instead.
   if (!std::getenv("SDL_AUDIODRIVER")) {
-    servers_.push_back(std::make_unique<ServerOf<PipeWireStream>>());
+    auto native = std::make_unique<ServerOf<PipeWireStream>>();
+    if (native->Priority().granted) servers_.push_back(std::move(native));
     servers_.push_back(std::make_unique<ServerOf<SoundServer>>());
   }
   // Each way mixes on a thread of its own, and each asked alike: what they were told is said once.
