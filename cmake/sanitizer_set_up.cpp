@@ -19,8 +19,9 @@ extern "C" const char* __tsan_default_options() {
 //   that it builds its shaders with;
 // - libzip, whose reading of an entry's date reaches glibc's mktime, which frees and copies the name
 //   of the time zone on every call when TZ is unset, under a lock of glibc's own.
-// The sound server's client library is only kept out of the reports: its main loop's lock and the
-// join of its thread order the game's own sound code, and so must still be seen. So is the text's:
+// The sound servers' client libraries, PulseAudio's and PipeWire's with its plug-ins, are only kept
+// out of the reports: their loops' locks and the joins of their threads order the game's own sound
+// code, and so must still be seen. So is the text's:
 // cairo reads what fontconfig keeps in its caches, under fontconfig's own locks.
 extern "C" const char* __tsan_default_suppressions() {
   return "called_from_lib:_dri.so\n"
@@ -28,6 +29,8 @@ extern "C" const char* __tsan_default_suppressions() {
          "called_from_lib:libzip.so\n"
          "race:libpulse.so\n"
          "race:libpulsecommon\n"
+         "race:libpipewire\n"
+         "race:/spa-0.2/\n"
          "race:libfontconfig.so\n"
          "race:libcairo.so\n";
 }

@@ -5,6 +5,7 @@
 #include <spa/param/audio/format-utils.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <span>
@@ -55,20 +56,23 @@ void OnDataThread(pw_context* context, Call call) {
   struct Handed {
     pw_data_loop* loop;
     Call* call;
-    bool ran = false;
+    /// Set on the data thread once `call` has run, and so what it did is seen here after.
+    std::atomic<bool> ran = false;
   } handed{pw_context_get_data_loop(context), &call};
-  while (!handed.ran) {
+  while (!handed.ran.load(std::memory_order_acquire)) {
     pw_data_loop_invoke(
         handed.loop,
         [](spa_loop*, bool, uint32_t, const void*, size_t, void* data) {
           auto& handed = *static_cast<Handed*>(data);
           if (!pw_data_loop_in_thread(handed.loop)) return 0;
           (*handed.call)();
-          handed.ran = true;
+          handed.ran.store(true, std::memory_order_release);
           return 0;
         },
         0, nullptr, 0, true, &handed);
-    if (!handed.ran) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!handed.ran.load(std::memory_order_acquire)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
 }
 
@@ -261,6 +265,13 @@ void PipeWireStream::Close() {
 /// On the data thread, once a cycle: no allocation, free, lock, log or decode.
 void PipeWireStream::Process(void* data) {
   auto& self = *static_cast<PipeWireStream*>(data);
+  // The stream asks again as each buffer comes back, and would be filled ahead by as many as it
+  // has, a new sound heard a quarter of a second late: it holds one cycle's worth at most.
+  pw_time held{};
+  if (pw_stream_get_time_n(self.stream_, &held, sizeof held) == 0 &&
+      held.queued >= static_cast<uint64_t>(self.cycle_) * kFrameBytes) {
+    return;
+  }
   pw_buffer* buffer = pw_stream_dequeue_buffer(self.stream_);
   // None is free: the graph plays on what it has.
   if (!buffer) return;
