@@ -352,10 +352,12 @@ TEST_P(NewSound, IsHeardSoonWithARealTimePriorityOnAQuietOrABusyMachine) {
   EXPECT_LT(waits[8], GetParam().median);
 }
 
-// PulseAudio holds what the stream asks; PipeWire's graph, a quantum it plays and one it takes.
+// PulseAudio holds what the stream asks. Through PipeWire the recording's own account of when it
+// heard each frame wanders by several milliseconds from run to run, which is more than this bound
+// leaves: `ServiceGrants` times PipeWire's new sounds with heard-late, from when each quantum
+// reaches its recorder.
 INSTANTIATE_TEST_SUITE_P(Desktops, NewSound,
-                         testing::Values(Soon{ServerKind::PulseAudio, 0.020, 0.020},
-                                         Soon{ServerKind::PipeWire, 0.010, 0.012}),
+                         testing::Values(Soon{ServerKind::PulseAudio, 0.020, 0.020}),
                          [](const auto& info) { return support::Name(info.param.server); });
 
 /// The real program in a window of its own, with a home of its own.
