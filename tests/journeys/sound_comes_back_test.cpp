@@ -299,6 +299,28 @@ TEST_F(SessionManagerRestart, TheMusicIsHeardAgainSoonAfterItReturnsAndInTime) {
   EXPECT_EQ(Said("server has stopped"), 1);
 }
 
+/// A busy loop on every core, from a program that waits for `Begin` and ends them as it goes.
+class BusyLoops {
+ public:
+  BusyLoops()
+      : loops_({"sh", "-c",
+                "trap 'kill $loops; exit' TERM; kill -STOP $$; for core in $(seq " +
+                    std::to_string(std::thread::hardware_concurrency()) +
+                    "); do timeout 60 sh -c 'while :; do :; done' & loops=\"$loops $!\"; done; "
+                    "wait"}) {}
+  BusyLoops(const BusyLoops&) = delete;
+  ~BusyLoops() {
+    // Told to end, it ends once it goes on, even if it never began.
+    kill(loops_.Pid(), SIGTERM);
+    kill(loops_.Pid(), SIGCONT);
+  }
+
+  void Begin() const { kill(loops_.Pid(), SIGCONT); }
+
+ private:
+  ChildProcess loops_;
+};
+
 /// A sound that the game starts is laid at the mixer's head, and the server holds what lies before
 /// it: that is how long a tap waits to be heard.
 /// How soon, in seconds, through which server.
@@ -313,6 +335,10 @@ class NewSound : public Clicks, public testing::WithParamInterface<Soon> {};
 TEST_P(NewSound, IsHeardSoonWithARealTimePriorityOnAQuietOrABusyMachine) {
   if (geteuid() != 0) GTEST_SKIP() << "a real-time priority needs root here";
   const auto server = support::StartSoundServer(GetParam().server);
+  // The busy loops come from a program of their own, forked before the game's sound starts and
+  // held until they are wanted. The game forks nothing as it plays; a fork of this process, which
+  // is the game here, copies its memory while the thread that mixes waits on it.
+  const BusyLoops busy;
   Start(*server);
   // Past the two seconds that the null sink renders at once as it starts.
   std::this_thread::sleep_for(2500ms);
@@ -322,14 +348,9 @@ TEST_P(NewSound, IsHeardSoonWithARealTimePriorityOnAQuietOrABusyMachine) {
   std::mutex starting;
   std::vector<double> started;
   auto heard = std::async(std::launch::async, [] { return Record(9s); });
-  std::vector<std::unique_ptr<ChildProcess>> loops;
   for (int sound = 0; sound < 16; ++sound) {
     std::this_thread::sleep_for(493ms);
-    if (sound == 8) {
-      for (unsigned core = 0; core < std::thread::hardware_concurrency(); ++core) {
-        loops.push_back(std::make_unique<ChildProcess>(Words{"sh", "-c", "while :; do :; done"}));
-      }
-    }
+    if (sound == 8) busy.Begin();
     clock_->Post([&](double now) {
       // As the game starts an effect: now, which the mixer's head is past.
       Mixer::Instance().Place(std::make_shared<Voice>(tap), {}, true);
@@ -338,7 +359,6 @@ TEST_P(NewSound, IsHeardSoonWithARealTimePriorityOnAQuietOrABusyMachine) {
     });
   }
   const Heard recording = heard.get();
-  loops.clear();
   const std::scoped_lock lock(starting);
   std::vector<double> waits;
   for (const int64_t click : recording.Clicks()) {
