@@ -8,7 +8,9 @@
 #   SERVER is the sound server, pulseaudio by default: pipewire, or pipewire-pulse for PipeWire
 #   through its PulseAudio protocol. RATE is its sinks' rate, and its graph's, 44100 by default.
 #   GAME_WRAPPER runs the game under a program, as "prlimit --rtprio=0 setpriv --bounding-set
-#   -sys_nice" for a machine that grants it no real-time priority.
+#   -sys_nice" for a machine that grants it no real-time priority. RECORD_MS asks the recorder for
+#   that latency, as a test's recorder asks 10 ms: through PipeWire, the graph then runs no slower.
+#   Through PipeWire, each part also tells how many cycles each node of the graph was late for.
 set -euo pipefail
 here=$(realpath "$(dirname "$0")")
 build=$(realpath "${1:-build}")
@@ -17,13 +19,33 @@ busy=${3:-}
 server=${SERVER:-pulseaudio}
 work=$(mktemp -d)
 screen=
-trap 'kill $(jobs -p) $screen 2>/dev/null || true; stop_server; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) $screen 2>/dev/null || true; tmux kill-session -t "$top" 2>/dev/null || true
+  stop_server; rm -rf "$work"' EXIT
+top=drop-outs-$$
 
 cc -shared -fPIC -O2 -o "$work/swap_stamps.so" "$here/../window/swap_stamps.c" -ldl
 
 # A sound server of its own, with nothing but null sinks.
 . "$here/servers.sh"
 start_server "$server" "$work/server" "${RATE:-44100}"
+# PipeWire's own account of each node, read off its monitor in a terminal of its own.
+if [ "$server" != pulseaudio ]; then
+  tmux new-session -d -s "$top" -x 200 -y 50 "env XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR pw-top"
+fi
+# What the monitor shows, every half second while a part is recorded, so that the recorder's own
+# node is still there to be read.
+watch_top() {
+  [ "$server" != pulseaudio ] || return 0
+  while sleep 0.5; do
+    tmux capture-pane -p -t "$top" >"$work/top.new" && mv "$work/top.new" "$work/top.txt"
+  done
+}
+late_cycles() {
+  [ "$server" != pulseaudio ] || return 0
+  awk '$1 == "R" && NF >= 10 { name = $NF; if ($(NF - 1) == "+") name = "+ " name
+      late = late sep name " " $9; sep = ", " } END { print "  cycles late, by node: " late }' \
+    "$work/top.txt"
+}
 
 exec 3< <(Xvfb -displayfd 1 -screen 0 1080x1920x24 -nolisten tcp 2>/dev/null & echo "pid $!")
 read -r _ screen <&3
@@ -77,10 +99,12 @@ record() {
     busy_loops &
     loops=$!
   fi
-  timeout "$seconds" parecord --device=speakers.monitor --raw --format=float32le --rate=44100 \
-    --channels=2 "$work/$name.raw" || true
+  watch_top &
+  watcher=$!
+  timeout "$seconds" parecord --device=speakers.monitor ${RECORD_MS:+--latency-msec=$RECORD_MS} \
+    --raw --format=float32le --rate=44100 --channels=2 "$work/$name.raw" || true
   [ -z "$loops" ] || wait "$loops"
-  kill "$reader"
+  kill "$reader" "$watcher" 2>/dev/null || true
   python3 - "$work/$name.raw" "$work/swaps.txt" "$from" "$(($(ticks) - before))" \
     "$(getconf CLK_TCK)" "$seconds" "$name" "$work/latency.txt" <<'PY'
 import array, sys
@@ -112,6 +136,7 @@ print(f"{name}: {len(runs)} drop-outs in {frames / 44100:.1f} s{longest}, {fades
       f" {100 * int(ticks) / int(hz) / float(seconds):.0f}% of a core, {rate:.1f} frames a second;"
       f" the server holds {sum(held) / max(len(held), 1):.1f} ms on average")
 PY
+  late_cycles
 }
 record "home page"
 click 890 1697 && sleep 5 # Ode to Joy, which outlasts the minute

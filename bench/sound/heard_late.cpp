@@ -39,7 +39,6 @@
 namespace {
 
 using engine::kMixRate;
-using std::chrono::milliseconds;
 
 /// A quarter of a second, so that a click's place in the recording is never in doubt for a lateness
 /// under an eighth of a second, with its click a little in so that no fade at a loop's seam meets
@@ -56,12 +55,22 @@ constexpr float kHeard = 0.4f;
 /// to; the first click is heard about a second after the sound starts.
 constexpr double kSettleSeconds = 0.5;
 /// A frame loop at 60 frames a second.
-constexpr milliseconds kFrame{16};
+constexpr std::chrono::microseconds kFrame{16'667};
 /// New sounds, each started this long after the last: far enough apart that a lateness under an
-/// eighth of a second tells which is which, and at a fresh phase of the server's callbacks each
-/// time since no frame is a whole number of callbacks.
+/// eighth of a second tells which is which.
 constexpr int kNewSounds = 24;
 constexpr double kNewSoundApart = 0.3;
+/// And a share of this much more, a different one each time, so that they start at every phase of
+/// the server's cycles as a player's taps do. On the frames alone they would not: a 48 kHz graph's
+/// cycle of 128 frames goes into 16 ms six times, and every sound would wait the same.
+constexpr double kNewSoundSpread = 0.025;
+
+/// When the `index`th new sound starts, on the wall clock.
+double NewSoundAt(double loopEnds, int64_t index) {
+  // The golden ratio's fraction, times each index, spreads the shares evenly over the whole.
+  const double share = std::fmod(static_cast<double>(index) * 0.6180339887498949, 1.0);
+  return loopEnds + kNewSoundApart * static_cast<double>(index + 1) + share * kNewSoundSpread;
+}
 /// How much the recorder is given at a time: little, so that the server's account is read often.
 constexpr int kRecordFrames = kMixRate / 200;
 
@@ -365,11 +374,14 @@ Run Play(double seconds, int newSounds, const engine::SteadyClock& wall) {
   Run run{.start = wall.Seconds()};
   std::shared_ptr<engine::Voice> clicks;
   const double loopEnds = run.start + kSettleSeconds + seconds;
-  const double end = loopEnds + kNewSoundApart * (newSounds + 1);
+  const double end = NewSoundAt(loopEnds, newSounds) + kNewSoundApart;
   auto next = std::chrono::steady_clock::now();
   for (double now = run.start; now < end; now = wall.Seconds()) {
-    const double time = clock.Advance();
-    run.frames.push_back({now, clock.At(now)});
+    if (std::chrono::steady_clock::now() >= next) {
+      clock.Advance();
+      run.frames.push_back({now, clock.At(now)});
+      next += kFrame;
+    }
     if (!clicks && now > run.start + kSettleSeconds) {
       clicks = std::make_shared<engine::Voice>(loop);
       const engine::Voice::Placement placement{.startSample = mixer.Head() + kMixRate / 2,
@@ -380,14 +392,21 @@ Run Play(double seconds, int newSounds, const engine::SteadyClock& wall) {
     if (clicks && now > loopEnds && clicks->Placed().stopSample == engine::Voice::kNever) {
       mixer.Stop(*clicks, mixer.Head());
     }
-    const double nextStart = loopEnds + kNewSoundApart * (std::ssize(run.starts) + 1);
-    if (std::ssize(run.starts) < newSounds && now > nextStart) {
-      // As a tap's sound is started: at the frame's time, or at once if that has been mixed.
+    const bool more = std::ssize(run.starts) < newSounds;
+    const double nextStart = NewSoundAt(loopEnds, std::ssize(run.starts));
+    if (more && now >= nextStart) {
+      // As a tap's sound is started: at the game's time, or at once if that has been mixed.
       mixer.Place(std::make_shared<engine::Voice>(single),
-                  {.startSample = std::llround(time * kMixRate)}, true);
+                  {.startSample = std::llround(clock.At(now) * kMixRate)}, true);
       run.starts.push_back(now);
     }
-    std::this_thread::sleep_until(next += kFrame);
+    auto wake = next;
+    if (more && nextStart > now) {
+      wake = std::min(wake, std::chrono::steady_clock::now() +
+                                std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                    std::chrono::duration<double>(nextStart - now)));
+    }
+    std::this_thread::sleep_until(wake);
   }
   return run;
 }

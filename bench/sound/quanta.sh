@@ -6,7 +6,9 @@
 # busy machine weighs on both alike.
 #
 # usage: [BUSY=1] bench/sound/quanta.sh BEFORE_BUILD AFTER_BUILD [SECONDS]
-#   BUSY=1 runs a busy loop on every core throughout.
+#   BUSY=1 runs a busy loop on every core throughout. NEW_SOUNDS=N has heard-late start N new
+#   sounds after its clicks and tells how soon they were heard, too. RATES and QUANTA name others
+#   than "44100 48000" and "free 256 1024".
 set -euo pipefail
 before=$(realpath "$1")
 after=$(realpath "$2")
@@ -18,7 +20,8 @@ heard() {
   work=$(mktemp -d)
   start_server pipewire "$work/server" "$rate" "$quantum"
   env -i HOME="$work" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" "${client_env[@]}" "$build/heard-late" "$label" "$seconds" \
-    --new-sounds 0 2>>"$work/game.log" | cut -d';' -f1-2
+    --new-sounds "${NEW_SOUNDS:-0}" 2>>"$work/game.log" |
+    if [ "${NEW_SOUNDS:-0}" -gt 0 ]; then sed 's/;.*\. A new sound/; a new sound/'; else cut -d';' -f1-2; fi
   stop_server
   rm -rf "$work"
 }
@@ -32,8 +35,9 @@ if [ -n "${BUSY:-}" ]; then
   done
 fi
 uptime
-for rate in 44100 48000; do
-  for quantum in "" 256 1024; do
+for rate in ${RATES:-44100 48000}; do
+  for quantum in ${QUANTA:-free 256 1024}; do
+    [ "$quantum" != free ] || quantum=
     for build in "$before" "$after"; do
       heard "$build" "$rate" "$quantum" "$rate Hz, quantum ${quantum:-free}, $(basename "$(dirname "$build")")/$(basename "$build")"
     done

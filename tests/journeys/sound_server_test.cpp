@@ -150,8 +150,8 @@ TEST_P(HeardInTime, FromTheFirstSecond) {
   EXPECT_LT(figures["late"]["p95"], 5) << figures.dump();
 }
 
-// PipeWire's graph free to follow what its clients ask for, as a desktop runs it, where the
-// recording brings it down to 128 or 256 frames a cycle; and held at 1024, its coarsest.
+// PipeWire's graph free to follow what its clients ask for, as a desktop runs it, where the game
+// brings it down to 128 frames a cycle; and held at 1024, its coarsest.
 INSTANTIATE_TEST_SUITE_P(Desktops, HeardInTime,
                          testing::Values(std::tuple(support::ServerKind::PulseAudio, 44'100, 0),
                                          std::tuple(support::ServerKind::PulseAudio, 48'000, 0),

@@ -17,13 +17,16 @@
 namespace engine {
 namespace {
 
-/// What the stream asks the graph to run at, in frames of a 48 kHz graph (PipeWire scales it to
-/// the graph's own rate): the graph takes a quantum from every stream each cycle and plays it the
-/// next, so a new sound waits about two of them. With its data thread at a real-time priority,
-/// 256 frames had a tap heard 6 to 9 ms after it starts, quiet or with every core busy, with no
-/// drop-out; at 128 a stage broke up under load.
-constexpr auto kLatency = "256/48000";
-constexpr int kQuantum = 256;
+/// What the stream asks the graph to run at, in the mixer's frames: PipeWire scales it to the
+/// graph's rate and rounds it down to a power of two, which is 128 frames at 44.1 kHz and at 48 kHz
+/// alike. The graph takes a quantum from every stream each cycle and plays it the next, so a new
+/// sound waits about two of them. With its data thread at a real-time priority, a tap was heard 6
+/// to 9 ms after it starts at either rate, quiet or with every core busy, with no drop-out. Asked
+/// in a 48 kHz graph's frames, 256 ran at 256 there, and a tap took 7 to 12 ms; 128 ran at 64 at
+/// 44.1 kHz, where a stage broke up under load.
+constexpr int kQuantum = 128;
+constexpr auto kLatency = "128/44100";
+static_assert(kMixRate == 44'100, "the latency asked counts the mixer's frames");
 constexpr int kFrameBytes = 2 * sizeof(float);
 /// A daemon that has not answered by then is taken for none, and a stream that its session
 /// manager has not linked by then is taken as refused; a local one does either in milliseconds.
@@ -97,7 +100,6 @@ PipeWireStream::PipeWireStream() : hooks_(std::make_unique<Hooks>()) {
   } else {
     priority_.how = "PipeWire's client library would not start";
   }
-  cycle_ = kQuantum * kMixRate / 48'000;
   pw_thread_loop_start(loop_);
 }
 
@@ -269,7 +271,7 @@ void PipeWireStream::Process(void* data) {
   // has, a new sound heard a quarter of a second late: it holds one cycle's worth at most.
   pw_time held{};
   if (pw_stream_get_time_n(self.stream_, &held, sizeof held) == 0 &&
-      held.queued >= static_cast<uint64_t>(self.cycle_) * kFrameBytes) {
+      held.queued >= uint64_t{kQuantum} * kFrameBytes) {
     return;
   }
   pw_buffer* buffer = pw_stream_dequeue_buffer(self.stream_);
@@ -282,7 +284,7 @@ void PipeWireStream::Process(void* data) {
   }
   // What the graph asks for, or a cycle's worth when it does not say.
   uint64_t frames = out.maxsize / kFrameBytes;
-  frames = std::min<uint64_t>(frames, buffer->requested ? buffer->requested : self.cycle_);
+  frames = std::min<uint64_t>(frames, buffer->requested ? buffer->requested : kQuantum);
   Mixer& mixer = Mixer::Instance();
   mixer.Mix(std::span(static_cast<float*>(out.data), frames * 2));
   out.chunk->offset = 0;

@@ -61,8 +61,6 @@ class PipeWireStream {
   /// The listeners' own storage, which PipeWire links into its lists: kept here, where it stays.
   struct Hooks;
   std::unique_ptr<Hooks> hooks_;
-  /// The frames that the stream fills in a cycle when the graph does not say.
-  int cycle_ = 0;
   std::atomic<bool> lost_ = false;
   /// When the stream lost its link, on the steady clock in nanoseconds; 0 while it has one.
   std::atomic<int64_t> unlinkedAt_ = 0;
