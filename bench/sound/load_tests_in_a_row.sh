@@ -17,7 +17,7 @@ for run in $(seq "$runs"); do
     echo "run $run (load $load): passed"
   else
     echo "run $run (load $load): failed"
-    grep -E 'FAILED  \]|drop|Which is|Actual' <<<"$output" | head -8 | sed 's/^/  /'
+    grep -E 'FAILED  \]|drop|Which is|Actual|home page|in a stage' <<<"$output" | head -10 | sed 's/^/  /'
   fi
 done
 echo "$passed of $runs runs passed"
