@@ -299,18 +299,27 @@ TEST_F(SessionManagerRestart, TheMusicIsHeardAgainSoonAfterItReturnsAndInTime) {
   EXPECT_EQ(Said("server has stopped"), 1);
 }
 
-/// A busy loop on every core, from a program that waits for `Begin` and ends them as it goes.
+/// A program that stops itself at once and, once it is continued, runs a busy loop on each of
+/// `$1` cores until it is told to end, when it ends them too.
+constexpr auto kBusyLoops = R"(
+trap '[ -z "$loops" ] || kill $loops; exit' TERM
+kill -STOP $$
+for core in $(seq "$1"); do
+  timeout 60 sh -c 'while :; do :; done' &
+  loops="$loops $!"
+done
+wait
+)";
+
+/// A busy loop on every core from `Begin` on, run by a program forked when this is made.
 class BusyLoops {
  public:
   BusyLoops()
-      : loops_({"sh", "-c",
-                "trap 'kill $loops; exit' TERM; kill -STOP $$; for core in $(seq " +
-                    std::to_string(std::thread::hardware_concurrency()) +
-                    "); do timeout 60 sh -c 'while :; do :; done' & loops=\"$loops $!\"; done; "
-                    "wait"}) {}
+      : loops_({"sh", "-c", kBusyLoops, "busy-loops",
+                std::to_string(std::thread::hardware_concurrency())}) {}
   BusyLoops(const BusyLoops&) = delete;
   ~BusyLoops() {
-    // Told to end, it ends once it goes on, even if it never began.
+    // Told to end while it is stopped, it ends as soon as it goes on.
     kill(loops_.Pid(), SIGTERM);
     kill(loops_.Pid(), SIGCONT);
   }
