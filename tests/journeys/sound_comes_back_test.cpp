@@ -183,6 +183,8 @@ class Clicks : public testing::Test {
 
   /// How far behind the clock each click was heard.
   std::vector<double> Lateness(const Heard& heard) const {
+    // Until the clock's frames reach past the last click, which may have been heard just now.
+    std::this_thread::sleep_for(40ms);
     std::vector<double> late;
     for (const int64_t click : heard.Clicks()) {
       const double behind =
@@ -297,6 +299,88 @@ TEST_F(SessionManagerRestart, TheMusicIsHeardAgainSoonAfterItReturnsAndInTime) {
   EXPECT_THAT(std::vector(after.begin() + 1, after.end()), Each(DoubleNear(0, kInTime)))
       << "behind the clock after the return";
   EXPECT_EQ(Said("server has stopped"), 1);
+}
+
+/// Holds up this process's real-time threads, the one that mixes among them, for `length`: they
+/// are moved to one core, where a thread above them spins, as a busy host holds up a virtual
+/// machine's every thread now and then. How many were held.
+int HoldUpRealTimeThreads(std::chrono::milliseconds length) {
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(0, &one);
+  std::jthread spinner([&] {
+    sched_setaffinity(0, sizeof one, &one);
+    const sched_param top{.sched_priority = sched_get_priority_max(SCHED_FIFO)};
+    pthread_setschedparam(pthread_self(), SCHED_FIFO, &top);
+    for (const auto end = std::chrono::steady_clock::now() + length;
+         std::chrono::steady_clock::now() < end;) {
+    }
+  });
+  std::vector<pid_t> held;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    const pid_t thread = std::stoi(task.path().filename());
+    if ((sched_getscheduler(thread) & ~SCHED_RESET_ON_FORK) != SCHED_RR) continue;
+    sched_setaffinity(thread, sizeof one, &one);
+    held.push_back(thread);
+  }
+  spinner.join();
+  cpu_set_t every;
+  CPU_ZERO(&every);
+  for (unsigned core = 0; core < std::thread::hardware_concurrency(); ++core) CPU_SET(core, &every);
+  for (const pid_t thread : held) sched_setaffinity(thread, sizeof every, &every);
+  return static_cast<int>(held.size());
+}
+
+/// The graph played a cycle without the game's sound when the thread that mixes was held up past
+/// it: the stream asks for cycles twice as long, which ride out a hold-up longer than the short
+/// ones did, and stays in time.
+class MissedCycle : public Clicks {
+ protected:
+  /// What the server says of the game's stream.
+  static std::string Dump(const support::RealSoundServer& server) {
+    Words command{"env"};
+    for (const std::string& word : server.Environment()) command.push_back(word);
+    command.push_back("pw-dump");
+    ChildProcess dump(command);
+    dump.Wait();
+    return dump.Output();
+  }
+  int Told(std::string_view words) const {
+    const std::scoped_lock lock(logged_);
+    return static_cast<int>(std::ranges::count_if(
+        told_, [&](const std::string& line) { return line.find(words) != std::string::npos; }));
+  }
+
+  std::vector<std::string> told_;
+  Log::Subscription teller_ = Log::Subscribe([this](Log::Level, std::string_view line) {
+    const std::scoped_lock lock(logged_);
+    told_.emplace_back(line);
+  });
+};
+
+TEST_F(MissedCycle, TheStreamAsksForLongerCyclesAndStaysInTime) {
+  support::PipeWireServer server;
+  Start(server);
+  Loop();
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_THAT(Dump(server), HasSubstr(R"("node.latency": "128/44100")"));
+  EXPECT_EQ(Told("missed a cycle"), 0) << "on a quiet machine";
+
+  // Past two cycles of 2.9 ms, so that one is missed whenever it begins.
+  ASSERT_GE(HoldUpRealTimeThreads(7ms), 1);
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(Told("asking it for cycles of 256 frames"), 1);
+  EXPECT_THAT(Dump(server), HasSubstr(R"("node.latency": "256/44100")"));
+  // Longer than a cycle of 128 frames, and well within one of 256.
+  HoldUpRealTimeThreads(4ms);
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(Told("missed a cycle"), 1) << "in cycles of 256";
+  const auto after = Lateness(Record(2s));
+  EXPECT_THAT(after, testing::SizeIs(testing::Ge(7)));
+  ASSERT_FALSE(after.empty());
+  EXPECT_THAT(std::vector(after.begin() + 1, after.end()), Each(DoubleNear(0, kInTime)))
+      << "behind the clock in cycles of 256";
+  EXPECT_EQ(Told("missed a cycle"), 1);
 }
 
 /// A program that stops itself at once and, once it is continued, runs a busy loop on each of

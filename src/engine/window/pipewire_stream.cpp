@@ -1,6 +1,7 @@
 #include "engine/window/pipewire_stream.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <pipewire/pipewire.h>
 #include <spa/param/audio/format-utils.h>
 
@@ -9,15 +10,17 @@
 #include <cerrno>
 #include <chrono>
 #include <span>
+#include <string>
 #include <string_view>
 #include <thread>
 
 #include "engine/audio/mixer.h"
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {
 
-/// What the stream asks the graph to run at, in the mixer's frames: PipeWire scales it to the
+/// What the stream asks the graph to run at first, in the mixer's frames: PipeWire scales it to the
 /// graph's rate and rounds it down to a power of two, which is 128 frames at 44.1 kHz and at 48 kHz
 /// alike. The graph takes a quantum from every stream each cycle and plays it the next, so a new
 /// sound waits about two of them. With its data thread at a real-time priority, a tap was heard 6
@@ -25,8 +28,12 @@ namespace {
 /// in a 48 kHz graph's frames, 256 ran at 256 there, and a tap took 7 to 12 ms; 128 ran at 64 at
 /// 44.1 kHz, where a stage broke up under load.
 constexpr int kQuantum = 128;
-constexpr auto kLatency = "128/44100";
 static_assert(kMixRate == 44'100, "the latency asked counts the mixer's frames");
+/// A machine that holds up even the real-time threads for longer than a cycle, as a virtual one
+/// does now and then when its host is busy, drops a cycle each time: a stream whose data thread
+/// has missed one asks for cycles twice as long, up to the graph's own default, where a tap waits
+/// about as long as through PipeWire's PulseAudio protocol.
+constexpr int kMostQuantum = 1024;
 constexpr int kFrameBytes = 2 * sizeof(float);
 /// A daemon that has not answered by then is taken for none, and a stream that its session
 /// manager has not linked by then is taken as refused; a local one does either in milliseconds.
@@ -34,6 +41,11 @@ constexpr int64_t kDeadlineNs = 2'000'000'000;
 
 /// Unlinked for this long, the stream is made again.
 constexpr int64_t kUnlinkedNs = 500'000'000;
+/// Cycles further apart than this were not missed: the stream stood paused between them.
+constexpr int64_t kPausedNs = 100'000'000;
+
+/// How long a cycle of `frames` lasts.
+int64_t CycleNanoseconds(int64_t frames) { return frames * 1'000'000'000 / kMixRate; }
 
 int64_t SteadyNanoseconds() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -87,7 +99,7 @@ struct PipeWireStream::Hooks {
   spa_hook stream{};
 };
 
-PipeWireStream::PipeWireStream() : hooks_(std::make_unique<Hooks>()) {
+PipeWireStream::PipeWireStream() : hooks_(std::make_unique<Hooks>()), quantum_(kQuantum) {
   pw_init(nullptr, nullptr);
   loop_ = pw_thread_loop_new("sound-pipewire", nullptr);
   // The context is made on the loop before the loop's thread runs it; it starts the data thread.
@@ -191,7 +203,7 @@ bool PipeWireStream::Play() {
   pw_properties* properties = pw_properties_new(
       PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, "Playback", PW_KEY_MEDIA_ROLE, "Game",
       PW_KEY_APP_NAME, name ? name : "game", PW_KEY_APP_ICON_NAME, "orvanta", PW_KEY_NODE_NAME,
-      name ? name : "game", PW_KEY_NODE_LATENCY, kLatency, nullptr);
+      name ? name : "game", PW_KEY_NODE_LATENCY, Latency().c_str(), nullptr);
   stream_ = pw_stream_new(core_, "Sound", properties);
   if (!stream_) return false;
 
@@ -214,6 +226,7 @@ bool PipeWireStream::Play() {
       .process = Process,
   };
   streaming_ = false;
+  lastCycle_ = 0;
   pw_stream_add_listener(stream_, &hooks_->stream, &kStreamEvents, this);
 
   uint8_t room[512];
@@ -234,6 +247,28 @@ bool PipeWireStream::Play() {
     return false;
   }
   return Settle([this] { return streaming_; });
+}
+
+std::string PipeWireStream::Latency() const {
+  return fmt::format("{}/{}", quantum_.load(), kMixRate);
+}
+
+void PipeWireStream::KeepUp() {
+  const int missed = missed_;
+  if (missed == missedSeen_) return;
+  missedSeen_ = missed;
+  if (quantum_ >= kMostQuantum) return;
+  quantum_ = quantum_ * 2;
+  const std::string latency = Latency();
+  {
+    const Locked locked(loop_);
+    if (!stream_) return;
+    const spa_dict_item item = SPA_DICT_ITEM_INIT(PW_KEY_NODE_LATENCY, latency.c_str());
+    const spa_dict properties = SPA_DICT_INIT(&item, 1);
+    pw_stream_update_properties(stream_, &properties);
+  }
+  Log::Info("The sound missed a cycle of PipeWire's; asking it for cycles of {} frames",
+            quantum_.load());
 }
 
 void PipeWireStream::Close() {
@@ -264,16 +299,23 @@ void PipeWireStream::Close() {
   Mixer::Instance().Detach();
 }
 
+int64_t PipeWireStream::Follow(int64_t cycle) {
+  if (cycle <= 0) return 0;
+  const int64_t last = lastCycle_.exchange(cycle, std::memory_order_relaxed);
+  // A stream that stood paused is followed afresh.
+  return last > 0 && cycle - last < kPausedNs ? cycle - last : 0;
+}
+
 /// On the data thread, once a cycle: no allocation, free, lock, log or decode.
 void PipeWireStream::Process(void* data) {
   auto& self = *static_cast<PipeWireStream*>(data);
   // The stream asks again as each buffer comes back, and would be filled ahead by as many as it
   // has, a new sound heard a quarter of a second late: it holds one cycle's worth at most.
+  const auto quantum = static_cast<uint64_t>(self.quantum_.load(std::memory_order_relaxed));
   pw_time held{};
-  if (pw_stream_get_time_n(self.stream_, &held, sizeof held) == 0 &&
-      held.queued >= uint64_t{kQuantum} * kFrameBytes) {
-    return;
-  }
+  if (pw_stream_get_time_n(self.stream_, &held, sizeof held) < 0) held = {};
+  const int64_t since = self.Follow(held.now);
+  if (held.queued >= quantum * kFrameBytes) return;
   pw_buffer* buffer = pw_stream_dequeue_buffer(self.stream_);
   // None is free: the graph plays on what it has.
   if (!buffer) return;
@@ -284,13 +326,23 @@ void PipeWireStream::Process(void* data) {
   }
   // What the graph asks for, or a cycle's worth when it does not say.
   uint64_t frames = out.maxsize / kFrameBytes;
-  frames = std::min<uint64_t>(frames, buffer->requested ? buffer->requested : kQuantum);
+  frames = std::min<uint64_t>(frames, buffer->requested ? buffer->requested : quantum);
   Mixer& mixer = Mixer::Instance();
   mixer.Mix(std::span(static_cast<float*>(out.data), frames * 2));
   out.chunk->offset = 0;
   out.chunk->stride = kFrameBytes;
   out.chunk->size = static_cast<uint32_t>(frames * kFrameBytes);
   pw_stream_queue_buffer(self.stream_, buffer);
+  // More than a cycle began since the last that the stream was asked for, and the graph played
+  // the others without it; or this one was handed over after the next should have begun, too late
+  // for it. As the graph changes its quantum, what it asks for runs a cycle or two ahead of the
+  // cycle's length, or behind it: the longest of them is taken for the cycle.
+  const int64_t cycle = CycleNanoseconds(
+      std::max({static_cast<int64_t>(frames), self.lastFrames_, static_cast<int64_t>(quantum)}));
+  self.lastFrames_ = static_cast<int64_t>(frames);
+  if (since > cycle * 3 / 2 || (held.now > 0 && SteadyNanoseconds() - held.now > cycle)) {
+    self.missed_.fetch_add(1, std::memory_order_relaxed);
+  }
 
   // At the cycle's start the graph began to play the quantum taken in the last cycle, and what was
   // just mixed follows it; behind both lies the way to the device, and what the stream and its

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/window/real_time_priority.h"
 
@@ -43,6 +44,10 @@ class PipeWireStream {
   /// True once the connection or the stream has failed, or the stream has lost its link to the
   /// speakers for half a second: nothing plays until it is made again.
   bool Lost() const;
+  /// Where the data thread has missed a cycle since this was last called, asks the graph for
+  /// cycles twice as long, up to a bound; the stream asks as long from then on, made again or not.
+  /// Called now and then off the data thread.
+  void KeepUp();
   /// Ends the stream and the connection. No mixing happens after it returns.
   void Close();
 
@@ -51,6 +56,11 @@ class PipeWireStream {
   template <class Settled>
   bool Settle(Settled settled);
   static void Process(void* self);
+  /// On the data thread: how long, in nanoseconds, since the last cycle began, for one that
+  /// began at `cycle` on the steady clock; 0 for a stream's first, or the first after a pause.
+  int64_t Follow(int64_t cycle);
+  /// What the stream asks of the graph, as PipeWire reads it.
+  std::string Latency() const;
 
   pw_thread_loop* loop_;
   pw_context* context_ = nullptr;
@@ -61,6 +71,15 @@ class PipeWireStream {
   /// The listeners' own storage, which PipeWire links into its lists: kept here, where it stays.
   struct Hooks;
   std::unique_ptr<Hooks> hooks_;
+  /// The cycle asked for, in the mixer's frames.
+  std::atomic<int> quantum_;
+  /// The cycles that the data thread has missed, and how many of them `KeepUp` has seen.
+  std::atomic<int> missed_ = 0;
+  int missedSeen_ = 0;
+  /// When the last cycle that the data thread was called in began.
+  std::atomic<int64_t> lastCycle_ = 0;
+  /// What the data thread was asked for in the last cycle, in frames.
+  int64_t lastFrames_ = 0;
   std::atomic<bool> lost_ = false;
   /// When the stream lost its link, on the steady clock in nanoseconds; 0 while it has one.
   std::atomic<int64_t> unlinkedAt_ = 0;

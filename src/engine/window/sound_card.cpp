@@ -41,6 +41,10 @@ class SoundCard::ServerOf final : public SoundCard::Server {
   bool Hung() const override { return stream_.Hung(); }
   bool Refuses() const override { return stream_.Refuses(); }
   bool Lost() const override { return stream_.Lost(); }
+  /// PulseAudio's stream grows on its own thread, as it runs dry.
+  void KeepUp() override {
+    if constexpr (requires { stream_.KeepUp(); }) stream_.KeepUp();
+  }
   void Close() override { stream_.Close(); }
 
  private:
@@ -155,6 +159,7 @@ void SoundCard::Tend(Moment now) {
     Log::Warning("The sound server has stopped; playing silently until it answers again");
     Lose(now, kServerGone);
   }
+  if (way_ == Way::Server) serving_->KeepUp();
   if (way_ == Way::Device && device_.Removed()) {
     device_.Close();
     Log::Warning("The sound device has gone; playing silently until the default one opens");

@@ -38,6 +38,8 @@ class SoundCard {
     /// It answered the last connection, and will play nothing: there is no sink.
     virtual bool Refuses() const = 0;
     virtual bool Lost() const = 0;
+    /// Looked at while it plays: where it has fallen behind, it holds more from then on.
+    virtual void KeepUp() = 0;
     virtual void Close() = 0;
   };
   template <class Stream>
