@@ -72,7 +72,7 @@ target_link_libraries(compare-shots PRIVATE engine)
 set(sound_alone ${CMAKE_BINARY_DIR}/sound_alone.cmake)
 file(WRITE ${sound_alone} [=[
 foreach(test IN LISTS journeys_TESTS)
-  if(test MATCHES "(^|/)(SoundServer|ServerRestart|SessionManagerRestart|MissedCycle|NewSound|RealTime|HeardInTime|GameWithServer|ServiceGrants|ServiceRefuses|NoSilentHole)\\.")
+  if(test MATCHES "(^|/)(SoundServer|ServerRestart|SessionManagerRestart|MissedCycle|QuantumChange|NewSound|RealTime|HeardInTime|GameWithServer|ServiceGrants|ServiceRefuses|NoSilentHole)\\.")
     set_tests_properties("${test}" PROPERTIES RUN_SERIAL TRUE)
   endif()
 endforeach()

@@ -10,7 +10,8 @@
 #   GAME_WRAPPER runs the game under a program, as "prlimit --rtprio=0 setpriv --bounding-set
 #   -sys_nice" for a machine that grants it no real-time priority. RECORD_MS asks the recorder for
 #   that latency, as a test's recorder asks 10 ms: through PipeWire, the graph then runs no slower.
-#   Through PipeWire, each part also tells how many cycles each node of the graph was late for.
+#   Through PipeWire, each part also tells how many cycles each node of the graph was late for, and
+#   the game says where its own stream missed one.
 set -euo pipefail
 here=$(realpath "$(dirname "$0")")
 build=$(realpath "${1:-build}")
@@ -72,6 +73,7 @@ for _ in {1..60}; do grep -q '"Show_200"' "$events" 2>/dev/null && break || slee
 sleep 2 && click 540 1724 && sleep 2 # Later, on the welcome
 click 972 1829 && sleep 2            # the settings tab
 console wd
+console "log 1" # the game's own account of its sound, in game.log
 click 108 1829 && sleep 4 # the home tab, and its music
 
 # The game's time on the processor, in clock ticks: user and system, of all its threads.
@@ -143,6 +145,8 @@ click 890 1697 && sleep 5 # Ode to Joy, which outlasts the minute
 click 540 1690 && sleep 3 # Got it, under the guide
 xdotool key space && sleep 3 # tap to play
 record stage
+# Where the game's own stream fell behind and held more from then on.
+grep -E 'missed a cycle|sound server' "$work/game.log" | sed 's/^/game: /' || true
 
 # Whether the thread that mixes got a real-time priority, read off the game's threads: those that
 # mix, one for each way to a server, are the only ones that ask for it. A game that never asked has none. A player's game, which

@@ -195,22 +195,29 @@ class Clicks : public testing::Test {
   }
 
   /// How many warnings say `words`.
-  int Said(std::string_view words) const {
-    const std::scoped_lock lock(logged_);
-    return static_cast<int>(std::ranges::count_if(
-        warnings_, [&](const std::string& line) { return line.find(words) != std::string::npos; }));
-  }
+  int Said(std::string_view words) const { return Logged(words, true); }
+  /// How many lines of the log say `words`, warnings or not.
+  int Told(std::string_view words) const { return Logged(words, false); }
 
   const AudioClipRef click_ = Click(kClickFrame);
   mutable std::mutex logged_;
-  std::vector<std::string> warnings_;
+  std::vector<std::pair<Log::Level, std::string>> lines_;
   Log::Subscription listener_ = Log::Subscribe([this](Log::Level level, std::string_view line) {
     const std::scoped_lock lock(logged_);
-    if (level != Log::Level::Info) warnings_.emplace_back(line);
+    lines_.emplace_back(level, line);
   });
   std::optional<SoundCard> card_;
   std::optional<GameClock> clock_;
   std::atomic<int64_t> firstClick_ = 0;
+
+ private:
+  int Logged(std::string_view words, bool warnings) const {
+    const std::scoped_lock lock(logged_);
+    return static_cast<int>(std::ranges::count_if(lines_, [&](const auto& logged) {
+      return (!warnings || logged.first != Log::Level::Info) &&
+             logged.second.find(words) != std::string::npos;
+    }));
+  }
 };
 
 struct Restart {
@@ -301,6 +308,41 @@ TEST_F(SessionManagerRestart, TheMusicIsHeardAgainSoonAfterItReturnsAndInTime) {
   EXPECT_EQ(Said("server has stopped"), 1);
 }
 
+/// Another program on the desktop holds PipeWire's graph at `quantum` frames a cycle, or with 0
+/// lets it go again, as a player's audio tools do.
+void HoldQuantum(const support::RealSoundServer& server, int quantum) {
+  Words command{"env"};
+  for (const std::string& word : server.Environment()) command.push_back(word);
+  command.insert(command.end(), {"pw-metadata", "-n", "settings", "0", "clock.force-quantum",
+                                 std::to_string(quantum)});
+  EXPECT_EQ(ChildProcess(command).Wait(), 0);
+}
+
+/// PipeWire's graph changes its quantum under the game's stream as other programs come and go:
+/// what is heard stays with the clock from the first cycle of the new one, back at the game's own.
+/// (This recorder's account of when it heard a sample moves a quantum at a time: at 1024 frames it
+/// may put the whole recording 15 ms early, and so the graph's coarse quantum is not judged here.)
+class QuantumChange : public Clicks, public testing::WithParamInterface<int> {};
+
+TEST_P(QuantumChange, TheMusicStaysInTimeWhenTheGraphComesBackToTheGamesQuantum) {
+  support::PipeWireServer server;
+  HoldQuantum(server, GetParam());
+  Start(server);
+  Loop();
+  std::this_thread::sleep_for(1500ms);
+  ASSERT_THAT(Lateness(Record(1s)), testing::SizeIs(testing::Ge(3)));
+
+  HoldQuantum(server, 0);
+  std::this_thread::sleep_for(500ms);
+  const auto after = Lateness(Record(2s));
+  EXPECT_THAT(after, testing::SizeIs(testing::Ge(7)));
+  EXPECT_THAT(after, Each(DoubleNear(0, kInTime))) << "behind the clock after the change";
+  EXPECT_EQ(Told("missed a cycle"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, QuantumChange, testing::Values(1024, 64),
+                         [](const auto& info) { return "From" + std::to_string(info.param); });
+
 /// Holds up this process's real-time threads, the one that mixes among them, for `length`: they
 /// are moved to one core, where a thread above them spins, as a busy host holds up a virtual
 /// machine's every thread now and then. How many were held.
@@ -308,27 +350,41 @@ int HoldUpRealTimeThreads(std::chrono::milliseconds length) {
   cpu_set_t one;
   CPU_ZERO(&one);
   CPU_SET(0, &one);
-  std::jthread spinner([&] {
+  std::vector<std::pair<pid_t, cpu_set_t>> held;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    const pid_t thread = std::stoi(task.path().filename());
+    cpu_set_t cores;
+    if ((sched_getscheduler(thread) & ~SCHED_RESET_ON_FORK) != SCHED_RR ||
+        sched_getaffinity(thread, sizeof cores, &cores) != 0 ||
+        sched_setaffinity(thread, sizeof one, &one) != 0) {
+      continue;
+    }
+    held.emplace_back(thread, cores);
+  }
+  std::jthread([&] {
     sched_setaffinity(0, sizeof one, &one);
     const sched_param top{.sched_priority = sched_get_priority_max(SCHED_FIFO)};
     pthread_setschedparam(pthread_self(), SCHED_FIFO, &top);
     for (const auto end = std::chrono::steady_clock::now() + length;
          std::chrono::steady_clock::now() < end;) {
     }
-  });
-  std::vector<pid_t> held;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-    const pid_t thread = std::stoi(task.path().filename());
-    if ((sched_getscheduler(thread) & ~SCHED_RESET_ON_FORK) != SCHED_RR) continue;
-    sched_setaffinity(thread, sizeof one, &one);
-    held.push_back(thread);
-  }
-  spinner.join();
-  cpu_set_t every;
-  CPU_ZERO(&every);
-  for (unsigned core = 0; core < std::thread::hardware_concurrency(); ++core) CPU_SET(core, &every);
-  for (const pid_t thread : held) sched_setaffinity(thread, sizeof every, &every);
+  }).join();
+  for (const auto& [thread, cores] : held) sched_setaffinity(thread, sizeof cores, &cores);
   return static_cast<int>(held.size());
+}
+
+/// The steps by which the mixer's count of frames moves over `length`, watched closely: one a
+/// cycle of the graph.
+std::vector<int64_t> MixedSteps(std::chrono::milliseconds length) {
+  std::vector<int64_t> steps;
+  int64_t last = Mixer::Instance().Mixed();
+  for (const auto end = std::chrono::steady_clock::now() + length;
+       std::chrono::steady_clock::now() < end;) {
+    std::this_thread::sleep_for(200us);
+    const int64_t mixed = Mixer::Instance().Mixed();
+    if (mixed != last) steps.push_back(mixed - std::exchange(last, mixed));
+  }
+  return steps;
 }
 
 /// The graph played a cycle without the game's sound when the thread that mixes was held up past
@@ -336,26 +392,15 @@ int HoldUpRealTimeThreads(std::chrono::milliseconds length) {
 /// ones did, and stays in time.
 class MissedCycle : public Clicks {
  protected:
-  /// What the server says of the game's stream.
-  static std::string Dump(const support::RealSoundServer& server) {
+  /// The latencies that the server's nodes ask for, as it says: the game's stream is the one.
+  static std::string Asked(const support::RealSoundServer& server) {
     Words command{"env"};
     for (const std::string& word : server.Environment()) command.push_back(word);
-    command.push_back("pw-dump");
+    command.insert(command.end(), {"sh", "-c", R"(pw-dump | grep -o '"node.latency": "[^"]*"')"});
     ChildProcess dump(command);
     dump.Wait();
     return dump.Output();
   }
-  int Told(std::string_view words) const {
-    const std::scoped_lock lock(logged_);
-    return static_cast<int>(std::ranges::count_if(
-        told_, [&](const std::string& line) { return line.find(words) != std::string::npos; }));
-  }
-
-  std::vector<std::string> told_;
-  Log::Subscription teller_ = Log::Subscribe([this](Log::Level, std::string_view line) {
-    const std::scoped_lock lock(logged_);
-    told_.emplace_back(line);
-  });
 };
 
 TEST_F(MissedCycle, TheStreamAsksForLongerCyclesAndStaysInTime) {
@@ -363,18 +408,17 @@ TEST_F(MissedCycle, TheStreamAsksForLongerCyclesAndStaysInTime) {
   Start(server);
   Loop();
   std::this_thread::sleep_for(1500ms);
-  EXPECT_THAT(Dump(server), HasSubstr(R"("node.latency": "128/44100")"));
+  EXPECT_THAT(Asked(server), HasSubstr(R"("node.latency": "128/44100")"));
   EXPECT_EQ(Told("missed a cycle"), 0) << "on a quiet machine";
 
   // Past two cycles of 2.9 ms, so that one is missed whenever it begins.
   ASSERT_GE(HoldUpRealTimeThreads(7ms), 1);
   std::this_thread::sleep_for(500ms);
   EXPECT_EQ(Told("asking it for cycles of 256 frames"), 1);
-  EXPECT_THAT(Dump(server), HasSubstr(R"("node.latency": "256/44100")"));
-  // Longer than a cycle of 128 frames, and well within one of 256.
-  HoldUpRealTimeThreads(4ms);
-  std::this_thread::sleep_for(500ms);
-  EXPECT_EQ(Told("missed a cycle"), 1) << "in cycles of 256";
+  EXPECT_THAT(Asked(server), HasSubstr(R"("node.latency": "256/44100")"));
+  EXPECT_THAT(MixedSteps(200ms),
+              Each(testing::ResultOf([](int64_t step) { return step % 256; }, 0)))
+      << "the graph's cycles";
   const auto after = Lateness(Record(2s));
   EXPECT_THAT(after, testing::SizeIs(testing::Ge(7)));
   ASSERT_FALSE(after.empty());

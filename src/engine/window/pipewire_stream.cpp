@@ -216,6 +216,8 @@ bool PipeWireStream::Play() {
             // restarts: a new one may leave it so, and links a new stream (`Lost`).
             const bool paused = self.streaming_ && state == PW_STREAM_STATE_PAUSED;
             self.streaming_ = state == PW_STREAM_STATE_STREAMING;
+            // What the graph did while the stream stood still is nothing that it missed.
+            if (!self.streaming_) self.afresh_ = true;
             if (self.streaming_) self.unlinkedAt_ = 0;
             if (paused) self.unlinkedAt_ = SteadyNanoseconds();
             if (state == PW_STREAM_STATE_ERROR || state == PW_STREAM_STATE_UNCONNECTED) {
@@ -226,7 +228,9 @@ bool PipeWireStream::Play() {
       .process = Process,
   };
   streaming_ = false;
-  lastCycle_ = 0;
+  afresh_ = true;
+  // No callback of the last stream's runs now.
+  lastFrames_ = 0;
   pw_stream_add_listener(stream_, &hooks_->stream, &kStreamEvents, this);
 
   uint8_t room[512];
@@ -259,16 +263,15 @@ void PipeWireStream::KeepUp() {
   missedSeen_ = missed;
   if (quantum_ >= kMostQuantum) return;
   quantum_ = quantum_ * 2;
-  const std::string latency = Latency();
-  {
-    const Locked locked(loop_);
-    if (!stream_) return;
-    const spa_dict_item item = SPA_DICT_ITEM_INIT(PW_KEY_NODE_LATENCY, latency.c_str());
-    const spa_dict properties = SPA_DICT_INIT(&item, 1);
-    pw_stream_update_properties(stream_, &properties);
-  }
   Log::Info("The sound missed a cycle of PipeWire's; asking it for cycles of {} frames",
             quantum_.load());
+  const std::string latency = Latency();
+  const Locked locked(loop_);
+  // A stream made from now on asks as much.
+  if (!stream_) return;
+  const spa_dict_item item = SPA_DICT_ITEM_INIT(PW_KEY_NODE_LATENCY, latency.c_str());
+  const spa_dict properties = SPA_DICT_INIT(&item, 1);
+  pw_stream_update_properties(stream_, &properties);
 }
 
 void PipeWireStream::Close() {
@@ -299,11 +302,19 @@ void PipeWireStream::Close() {
   Mixer::Instance().Detach();
 }
 
-int64_t PipeWireStream::Follow(int64_t cycle) {
-  if (cycle <= 0) return 0;
-  const int64_t last = lastCycle_.exchange(cycle, std::memory_order_relaxed);
-  // A stream that stood paused is followed afresh.
-  return last > 0 && cycle - last < kPausedNs ? cycle - last : 0;
+void PipeWireStream::Follow(const pw_time& time) {
+  if (time.now <= 0 || time.rate.denom == 0) return;
+  // The stream's ticks run on from one driver to the next, and count the driver's frames.
+  const auto ticks = static_cast<int64_t>(time.ticks);
+  if (afresh_.exchange(false, std::memory_order_relaxed) || lastTicks_ < 0 ||
+      time.now - lastNow_ >= kPausedNs) {
+    elapsed_ = 0;
+  } else if (ticks > lastTicks_) {
+    elapsed_ +=
+        (ticks - lastTicks_) * kMixRate * static_cast<int64_t>(time.rate.num) / time.rate.denom;
+  }
+  lastTicks_ = ticks;
+  lastNow_ = time.now;
 }
 
 /// On the data thread, once a cycle: no allocation, free, lock, log or decode.
@@ -314,8 +325,9 @@ void PipeWireStream::Process(void* data) {
   const auto quantum = static_cast<uint64_t>(self.quantum_.load(std::memory_order_relaxed));
   pw_time held{};
   if (pw_stream_get_time_n(self.stream_, &held, sizeof held) < 0) held = {};
-  const int64_t since = self.Follow(held.now);
-  if (held.queued >= quantum * kFrameBytes) return;
+  self.Follow(held);
+  const auto last = self.lastFrames_ > 0 ? static_cast<uint64_t>(self.lastFrames_) : quantum;
+  if (held.queued >= last * kFrameBytes) return;
   pw_buffer* buffer = pw_stream_dequeue_buffer(self.stream_);
   // None is free: the graph plays on what it has.
   if (!buffer) return;
@@ -333,14 +345,16 @@ void PipeWireStream::Process(void* data) {
   out.chunk->stride = kFrameBytes;
   out.chunk->size = static_cast<uint32_t>(frames * kFrameBytes);
   pw_stream_queue_buffer(self.stream_, buffer);
-  // More than a cycle began since the last that the stream was asked for, and the graph played
-  // the others without it; or this one was handed over after the next should have begun, too late
-  // for it. As the graph changes its quantum, what it asks for runs a cycle or two ahead of the
-  // cycle's length, or behind it: the longest of them is taken for the cycle.
-  const int64_t cycle = CycleNanoseconds(
-      std::max({static_cast<int64_t>(frames), self.lastFrames_, static_cast<int64_t>(quantum)}));
+  // The graph played more than a cycle since the stream was last asked, the others without its
+  // sound; or this one was handed over after the next should have begun, too late for it. As the
+  // graph changes its quantum, what it asks for runs a cycle ahead of the cycle's length, or
+  // behind it, and the quantum asked may not have been taken yet: the longest of them is taken
+  // for the cycle.
+  const int64_t cycle =
+      std::max({static_cast<int64_t>(frames), self.lastFrames_, static_cast<int64_t>(quantum)});
   self.lastFrames_ = static_cast<int64_t>(frames);
-  if (since > cycle * 3 / 2 || (held.now > 0 && SteadyNanoseconds() - held.now > cycle)) {
+  if (std::exchange(self.elapsed_, 0) > cycle * 3 / 2 ||
+      (held.now > 0 && SteadyNanoseconds() - held.now > CycleNanoseconds(cycle))) {
     self.missed_.fetch_add(1, std::memory_order_relaxed);
   }
 

@@ -11,6 +11,7 @@ struct pw_context;
 struct pw_core;
 struct pw_registry;
 struct pw_stream;
+struct pw_time;
 struct pw_thread_loop;
 
 namespace engine {
@@ -56,9 +57,9 @@ class PipeWireStream {
   template <class Settled>
   bool Settle(Settled settled);
   static void Process(void* self);
-  /// On the data thread: how long, in nanoseconds, since the last cycle began, for one that
-  /// began at `cycle` on the steady clock; 0 for a stream's first, or the first after a pause.
-  int64_t Follow(int64_t cycle);
+  /// On the data thread, with the stream's time in a callback: adds what the graph has played since
+  /// the last one to `elapsed_`, which starts again from the stream's first and after a pause.
+  void Follow(const pw_time& time);
   /// What the stream asks of the graph, as PipeWire reads it.
   std::string Latency() const;
 
@@ -76,10 +77,14 @@ class PipeWireStream {
   /// The cycles that the data thread has missed, and how many of them `KeepUp` has seen.
   std::atomic<int> missed_ = 0;
   int missedSeen_ = 0;
-  /// When the last cycle that the data thread was called in began.
-  std::atomic<int64_t> lastCycle_ = 0;
-  /// What the data thread was asked for in the last cycle, in frames.
+  /// Set when the stream starts or stands still: its next cycle is followed afresh.
+  std::atomic<bool> afresh_ = true;
+  /// The data thread's: the stream's ticks and time in the last callback, the frames that it was
+  /// asked for in the last that mixed, and the mixer's frames that the graph has played since.
+  int64_t lastTicks_ = -1;
+  int64_t lastNow_ = 0;
   int64_t lastFrames_ = 0;
+  int64_t elapsed_ = 0;
   std::atomic<bool> lost_ = false;
   /// When the stream lost its link, on the steady clock in nanoseconds; 0 while it has one.
   std::atomic<int64_t> unlinkedAt_ = 0;
