@@ -73,7 +73,7 @@ for _ in {1..60}; do grep -q '"Show_200"' "$events" 2>/dev/null && break || slee
 sleep 2 && click 540 1724 && sleep 2 # Later, on the welcome
 click 972 1829 && sleep 2            # the settings tab
 console wd
-console "log 1" # the game's own account of its sound, in game.log
+console "log@1" # the game's own account of its sound, in game.log
 click 108 1829 && sleep 4 # the home tab, and its music
 
 # The game's time on the processor, in clock ticks: user and system, of all its threads.
