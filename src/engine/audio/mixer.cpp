@@ -25,6 +25,7 @@ Mixer& Mixer::Instance() {
 
 void Mixer::Attach() {
   const std::scoped_lock lock(handing_);
+  devices_.fetch_add(1, std::memory_order_relaxed);
   attached_.store(true, std::memory_order_release);
   mixedSeen_ = mixed_.load(std::memory_order_acquire);
   skippedSeen_ = skipped_.load(std::memory_order_relaxed);
@@ -34,7 +35,7 @@ void Mixer::Detach() {
   const std::scoped_lock lock(handing_);
   attached_.store(false, std::memory_order_relaxed);
   // The device's last callback has returned, so this thread is the report's one writer now.
-  heard_.Store({mixedCount_, kNoStamp});
+  heard_.Store({mixedCount_, kNoStamp, devices_.load(std::memory_order_relaxed)});
   Tidy();
 }
 
@@ -49,7 +50,9 @@ void Mixer::Mix(std::span<float> stereo) {
   mixed_.store(mixedCount_, std::memory_order_release);
 }
 
-void Mixer::MarkHeard(double stamp, int queued) { heard_.Store({mixedCount_ - queued, stamp}); }
+void Mixer::MarkHeard(double stamp, int queued) {
+  heard_.Store({mixedCount_ - queued, stamp, devices_.load(std::memory_order_relaxed)});
+}
 
 void Mixer::Place(const std::shared_ptr<Voice>& voice, const Voice::Placement& placement,
                   bool notBeforeHead) {
@@ -97,7 +100,7 @@ std::optional<Mixer::Heard> Mixer::LastHeard() const {
   const auto heard = heard_.Load();
   if (!heard || heard->stamp == kNoStamp) return std::nullopt;
   const int64_t sample = heard->mixed + skipped_.load(std::memory_order_relaxed);
-  return Heard{static_cast<double>(sample) / kMixRate, heard->stamp};
+  return Heard{static_cast<double>(sample) / kMixRate, heard->stamp, heard->device};
 }
 
 size_t Mixer::Waiting() const {

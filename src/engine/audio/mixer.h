@@ -50,10 +50,12 @@ namespace engine {
 /// drives the mixer, and a test that calls `Mix` on its own thread sees every change at once.
 class Mixer {
  public:
-  /// The timeline's `seconds` were leaving the speakers at the loop's clock time `stamp`.
+  /// The timeline's `seconds` were leaving the speakers at the loop's clock time `stamp`, by the
+  /// report of the `device`th device attached.
   struct Heard {
     double seconds;
     double stamp;
+    int64_t device;
   };
 
   static Mixer& Instance();
@@ -77,8 +79,8 @@ class Mixer {
   /// Moves along the timeline without making sound.
   void Skip(int64_t samples);
   /// What the attached device last said was heard; none before its first report, and none once it
-  /// has been detached, so that the next one's first report sets the timeline anew however soon it
-  /// comes.
+  /// has been detached. A reader that saw none in between tells the next one's first report from
+  /// its `device`, so that it sets the timeline anew however soon it comes.
   std::optional<Heard> LastHeard() const;
   /// The next sample to be mixed, once what the game has asked for has reached the mixing thread.
   int64_t Head() const;
@@ -139,6 +141,7 @@ class Mixer {
   struct HeardMixed {
     int64_t mixed;
     double stamp;
+    int64_t device;
   };
 
   // Under `handing_`.
@@ -171,6 +174,8 @@ class Mixer {
   std::atomic<bool> attached_ = false;
   std::atomic<int64_t> skipped_ = 0;
   std::atomic<int64_t> mixed_ = 0;
+  /// The devices attached so far, the one attached now among them.
+  std::atomic<int64_t> devices_ = 0;
   Seqlock<HeardMixed> heard_;
   RingBuffer<Command, kCommands> commands_;
   RingBuffer<Retired, kCommands> retired_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/mixer.h"
 
@@ -40,6 +41,12 @@ void FrameClock::FollowMixer(double elapsed) {
     return mixer.Skip(std::llround(seconds_ * kMixRate) - mixer.Head());
   }
 
+  // Another device's first report, though the last one's going was missed between two frames: it
+  // is no jitter of the last one's.
+  if (heard->device != std::exchange(device_, heard->device)) {
+    following_ = false;
+    rate_ = 1;
+  }
   const double error = heard->seconds + (stamp_ - heard->stamp) * rate_ - seconds_;
   if (!std::exchange(following_, true) || std::abs(error) > kDropOutSeconds) {
     return mixer.Skip(std::llround(-error * kMixRate));

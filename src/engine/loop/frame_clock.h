@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/clock.h"
 
 namespace engine {
@@ -24,6 +26,8 @@ class FrameClock {
   /// How fast the sound card runs against the clock.
   double rate_ = 1;
   bool following_ = false;
+  /// Whose reports it follows, as the mixer counts the devices attached.
+  int64_t device_ = 0;
 };
 
 }  // namespace engine

@@ -127,34 +127,43 @@ TEST_F(Timing, WithNoSoundCardTheClockDrivesTheMixer) {
 TEST_F(Timing, ANewCardsFirstReportSetsTheClockHoweverSoonAfterTheLastOneWent) {
   // A card that mixes 10 ms at a time, and says that all it mixed but the last buffer is heard.
   constexpr int kBuffer = kMixRate / 100;
-  ManualClock clock;
-  clock.Advance(1e5);
-  FrameClock game(clock, 0);
-  Mixer& mixer = Mixer::Instance();
-  std::vector<float> stereo(2 * kBuffer);
-  const auto play = [&](double seconds) {
-    for (double played = 0; played < seconds; played += 0.01) {
-      mixer.Mix(stereo);
-      mixer.MarkHeard(clock.Seconds(), kBuffer);
-      clock.Advance(0.01);
-      game.Advance();
-    }
-  };
-  mixer.Attach();
-  play(1);
   // The way that played goes, and another plays a tenth of a second later, well within what the
-  // clock would take for jitter of one card's.
-  mixer.Detach();
-  for (int frame = 0; frame < 6; ++frame) {
-    clock.Advance(1.0 / 60);
-    game.Advance();
+  // clock would take for jitter of one card's: with the frames between after it went, or, as when
+  // a server stops answering and is found gone a tenth of a second later, before it went, so that
+  // no frame saw it gone.
+  for (const bool stillBeforeItWent : {false, true}) {
+    SCOPED_TRACE(stillBeforeItWent ? "standing still before it went" : "gone between frames");
+    ManualClock clock;
+    clock.Advance(1e5);
+    FrameClock game(clock, 0);
+    Mixer& mixer = Mixer::Instance();
+    std::vector<float> stereo(2 * kBuffer);
+    const auto play = [&](double seconds) {
+      for (double played = 0; played < seconds; played += 0.01) {
+        mixer.Mix(stereo);
+        mixer.MarkHeard(clock.Seconds(), kBuffer);
+        clock.Advance(0.01);
+        game.Advance();
+      }
+    };
+    const auto frames = [&] {
+      for (int frame = 0; frame < 6; ++frame) {
+        clock.Advance(1.0 / 60);
+        game.Advance();
+      }
+    };
+    mixer.Attach();
+    play(1);
+    if (stillBeforeItWent) frames();
+    mixer.Detach();
+    if (!stillBeforeItWent) frames();
+    mixer.Attach();
+    play(0.05);
+    const auto heard = mixer.LastHeard();
+    ASSERT_TRUE(heard);
+    EXPECT_NEAR(game.At(heard->stamp), heard->seconds, 0.002);
+    mixer.Detach();
   }
-  mixer.Attach();
-  play(0.05);
-  const auto heard = mixer.LastHeard();
-  ASSERT_TRUE(heard);
-  EXPECT_NEAR(game.At(heard->stamp), heard->seconds, 0.002);
-  mixer.Detach();
 }
 
 TEST_F(Timing, SoundFallsOnTheSampleThatTheStepNames) {
