@@ -287,11 +287,11 @@ INSTANTIATE_TEST_SUITE_P(Desktops, ServerRestart,
 
 /// PipeWire's session manager restarted alone, as an upgrade does: the game's stream loses its
 /// link to the speakers, which go and come back with it, and a new one may not link the old stream
-/// again. The game makes a new one.
-class SessionManagerRestart : public Clicks {};
+/// again, natively or through PipeWire's PulseAudio protocol. The game makes a new one.
+class SessionManagerRestart : public Clicks, public testing::WithParamInterface<ServerKind> {};
 
-TEST_F(SessionManagerRestart, TheMusicIsHeardAgainSoonAfterItReturnsAndInTime) {
-  support::PipeWireServer server;
+TEST_P(SessionManagerRestart, TheMusicIsHeardAgainSoonAfterItReturnsAndInTime) {
+  support::PipeWireServer server(44100, 0, {}, GetParam() == ServerKind::PipeWirePulse);
   Start(server);
   Loop();
   std::this_thread::sleep_for(1500ms);
@@ -307,6 +307,10 @@ TEST_F(SessionManagerRestart, TheMusicIsHeardAgainSoonAfterItReturnsAndInTime) {
       << "behind the clock after the return";
   EXPECT_EQ(Said("server has stopped"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktops, SessionManagerRestart,
+                         testing::Values(ServerKind::PipeWire, ServerKind::PipeWirePulse),
+                         [](const auto& info) { return support::Name(info.param); });
 
 /// Another program on the desktop holds PipeWire's graph at `quantum` frames a cycle, or with 0
 /// lets it go again, as a player's audio tools do.

@@ -36,6 +36,11 @@ constexpr milliseconds kRequest{5};
 /// A server that has not answered by then is taken for none; a local one answers in milliseconds.
 constexpr microseconds kDeadline{2'000'000};
 constexpr int kFrameBytes = 2 * sizeof(float);
+/// A stream whose sink has gone, and which the server has moved to no other sink by then, plays
+/// nowhere: PipeWire's PulseAudio protocol leaves it so when its session manager restarts, which
+/// takes the sinks with it, and the new one does not link the stream again. A server moves a stream
+/// to another sink at once.
+constexpr double kSinkGoneSeconds = 0.5;
 /// How often the stream asks PulseAudio for its timing, at most: a reply every few callbacks keeps
 /// the heard position as close as one after each.
 constexpr double kTimingRequestSeconds = 0.025;
@@ -147,6 +152,16 @@ bool SoundServer::Connect() {
     bool pipeWire = false;
     bool sink = false;
   } asked{this};
+  pa_context_set_subscribe_callback(
+      context_,
+      [](pa_context*, pa_subscription_event_type_t event, uint32_t index, void* self) {
+        SinksChanged(event, index, self);
+      },
+      this);
+  if (pa_operation* subscribing =
+          pa_context_subscribe(context_, PA_SUBSCRIPTION_MASK_SINK, nullptr, nullptr)) {
+    pa_operation_unref(subscribing);
+  }
   pa_operation* asking = pa_context_get_server_info(
       context_,
       [](pa_context*, const pa_server_info* info, void* data) {
@@ -177,6 +192,9 @@ bool SoundServer::Play() {
   pa_stream_set_state_callback(stream_, [](pa_stream*, void* self) { Changed(self); }, this);
   pa_stream_set_write_callback(stream_, Write, this);
   pa_stream_set_underflow_callback(stream_, RanDry, this);
+  pa_stream_set_moved_callback(stream_, Moved, this);
+  sink_ = PA_INVALID_INDEX;
+  sinkGoneAt_ = 0;
   // A new stream's read index begins at 0 again.
   heard_ = HeardPosition(kMixRate);
   nextTimingRequest_ = 0;
@@ -190,7 +208,14 @@ bool SoundServer::Play() {
   const auto flags = static_cast<pa_stream_flags_t>(
       PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_INTERPOLATE_TIMING);
   pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr);
-  return Settle([this] { return pa_stream_get_state(stream_) == PA_STREAM_READY; });
+  if (!Settle([this] { return pa_stream_get_state(stream_) == PA_STREAM_READY; })) return false;
+  sink_ = pa_stream_get_device_index(stream_);
+  return true;
+}
+
+bool SoundServer::Lost() const {
+  const double gone = sinkGoneAt_;
+  return lost_ || (gone > 0 && SteadyClock().Seconds() - gone >= kSinkGoneSeconds);
 }
 
 void SoundServer::Close() {
@@ -200,6 +225,7 @@ void SoundServer::Close() {
     pa_stream_set_write_callback(stream_, nullptr, nullptr);
     pa_stream_set_latency_update_callback(stream_, nullptr, nullptr);
     pa_stream_set_underflow_callback(stream_, nullptr, nullptr);
+    pa_stream_set_moved_callback(stream_, nullptr, nullptr);
     pa_stream_disconnect(stream_);
     pa_stream_unref(stream_);
     stream_ = nullptr;
@@ -208,6 +234,7 @@ void SoundServer::Close() {
   }
   if (context_) {
     pa_context_set_state_callback(context_, nullptr, nullptr);
+    pa_context_set_subscribe_callback(context_, nullptr, nullptr);
     pa_context_disconnect(context_);
     pa_context_unref(context_);
     context_ = nullptr;
@@ -257,6 +284,24 @@ void SoundServer::Write(pa_stream* stream, size_t bytes, void* self) {
   if (timing && frame) {
     mixer.MarkHeard(now,
                     static_cast<int>(timing->write_index / kFrameBytes - std::llround(*frame)));
+  }
+}
+
+void SoundServer::Moved(pa_stream* stream, void* self) {
+  auto& server = *static_cast<SoundServer*>(self);
+  server.sink_ = pa_stream_get_device_index(stream);
+  if (server.sink_ != PA_INVALID_INDEX) {
+    server.sinkGoneAt_ = 0;
+  } else if (server.sinkGoneAt_ == 0) {
+    server.sinkGoneAt_ = SteadyClock().Seconds();
+  }
+}
+
+void SoundServer::SinksChanged(int event, uint32_t index, void* self) {
+  auto& server = *static_cast<SoundServer*>(self);
+  if ((event & PA_SUBSCRIPTION_EVENT_TYPE_MASK) == PA_SUBSCRIPTION_EVENT_REMOVE && server.stream_ &&
+      index == server.sink_ && server.sinkGoneAt_ == 0) {
+    server.sinkGoneAt_ = SteadyClock().Seconds();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 
 #include "engine/audio/heard_position.h"
 #include "engine/window/real_time_priority.h"
@@ -40,8 +41,9 @@ class SoundServer {
   /// True when the last server that answered has no sink, as one between two sound cards or whose
   /// card's profile is off: it would refuse a stream.
   bool Refuses() const { return refuses_; }
-  /// True once the connection or the stream has failed: nothing plays until it is made again.
-  bool Lost() const { return lost_; }
+  /// True once the connection or the stream has failed, or the sink that it played to has gone and
+  /// the server has moved it to no other: nothing plays until it is made again.
+  bool Lost() const;
   /// Ends the stream and the connection. No mixing happens after it returns.
   void Close();
 
@@ -54,6 +56,10 @@ class SoundServer {
   static void Write(pa_stream* stream, size_t bytes, void* self);
   /// Each timing reply, the server's own and those that `Write` asks for.
   static void Timed(pa_stream* stream, void* self);
+  /// The server moved the stream to another sink, or to none.
+  static void Moved(pa_stream* stream, void* self);
+  /// Each sink that the server adds, changes or removes.
+  static void SinksChanged(int event, uint32_t index, void* self);
 
   pa_threaded_mainloop* loop_;
   RealTimePriority priority_;
@@ -63,6 +69,10 @@ class SoundServer {
   HeardPosition heard_;
   /// The loop's clock time before which `Write` asks for no more timing.
   double nextTimingRequest_ = 0;
+  /// The sink that the stream plays to, on the loop's thread.
+  uint32_t sink_ = UINT32_MAX;
+  /// When it went, by the steady clock, or 0 while the stream plays to one.
+  std::atomic<double> sinkGoneAt_ = 0;
   std::atomic<std::chrono::milliseconds> latency_;
   std::atomic<bool> lost_ = false;
   bool late_ = false;
